@@ -1,0 +1,96 @@
+#include "tools/bake/Baker.h"
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+
+#include "tools/bake/BakeError.h"
+#include "tools/bake/Files.h"
+#include "tools/bake/Ledger.h"
+#include "tools/bake/Parallel.h"
+#include "tools/bake/Sources.h"
+
+namespace bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+// In the ledger: the file is ours, but what it holds is not to be trusted.
+constexpr std::uint64_t kUnfinished = 0;
+
+void checkOutputNames(Plan& plan) {
+    std::map<std::string, fs::path> sources;
+    for (const Job& job : plan.jobs) {
+        for (const std::string& name : job.outputs) {
+            const auto complain = [&](const std::string& problem) {
+                plan.errors.emplace_back(BakeError(job.source, inQuotes(name) + problem).what());
+            };
+            if (!isPlainFileName(name)) complain(" is not a plain file name");
+            const auto [first, isNew] = sources.emplace(name, job.source);
+            if (!isNew) complain(" is already made by " + first->second.string());
+        }
+    }
+}
+
+bool isUpToDate(const Job& job, const Ledger& ledger, const fs::path& pack) {
+    return std::ranges::all_of(job.outputs, [&](const std::string& name) {
+        const auto entry = ledger.find(name);
+        return entry != ledger.end() && entry->second == job.inputs.value() &&
+               fs::exists(pack / name);
+    });
+}
+
+// Returns the number of files noted.
+int note(Ledger& ledger, const Job& job, std::uint64_t fingerprint) {
+    for (const std::string& name : job.outputs) ledger[name] = fingerprint;
+    return static_cast<int>(job.outputs.size());
+}
+
+// Only what the ledger lists is ever removed, whatever else the folder holds.
+int removeOrphans(const Ledger& before, const Ledger& now, const fs::path& pack) {
+    int removed = 0;
+    for (const auto& [name, fingerprint] : before) {
+        if (!now.contains(name) && fs::remove(pack / name)) ++removed;
+    }
+    return removed;
+}
+
+Report runJobs(const std::vector<Job>& jobs, const fs::path& pack) {
+    fs::create_directories(pack);
+    const Ledger before = readLedger(pack);
+    Ledger ledger;
+    Report report;
+    std::vector<const Job*> due;
+    for (const Job& job : jobs) {
+        if (isUpToDate(job, before, pack)) {
+            report.kept += note(ledger, job, job.inputs.value());
+        } else {
+            note(ledger, job, kUnfinished);
+            due.push_back(&job);
+        }
+    }
+    report.removed = removeOrphans(before, ledger, pack);
+    writeLedger(pack, ledger);  // in case the bake is interrupted
+
+    std::mutex noting;
+    report.errors = inParallel(due.size(), [&](std::size_t index) {
+        const Job& job = *due[index];
+        job.run(pack);
+        const std::scoped_lock lock(noting);
+        report.written += note(ledger, job, job.inputs.value());
+    });
+    writeLedger(pack, ledger);
+    return report;
+}
+
+}  // namespace
+
+Report bakePack(const fs::path& assets, const fs::path& pack, Fingerprint bakerVersion) {
+    Plan plan = planJobs(assets);
+    checkOutputNames(plan);
+    if (!plan.errors.empty()) return {.errors = std::move(plan.errors)};
+    for (Job& job : plan.jobs) job.inputs.add(std::to_string(bakerVersion.value()));
+    return runJobs(plan.jobs, pack);
+}
+
+}  // namespace bake

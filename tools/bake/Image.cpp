@@ -1,0 +1,87 @@
+#include "tools/bake/Image.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tools/bake/BakeError.h"
+
+namespace bake {
+namespace {
+
+// Cairo keeps a pixel as one word: alpha, then red, green and blue multiplied by it.
+Rgba straighten(const unsigned char* row, int x) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, row + sizeof word * x, sizeof word);
+    const std::uint32_t alpha = word >> 24;
+    if (alpha == 0) return {};
+    const auto channel = [&](int shift) {
+        const std::uint32_t value = (word >> shift) & 0xff;
+        return static_cast<std::uint8_t>(alpha == 255 ? value : (value * 255 + alpha / 2) / alpha);
+    };
+    return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
+}
+
+const unsigned char* rowOf(cairo_surface_t* surface, int y) {
+    cairo_surface_flush(surface);
+    const std::ptrdiff_t stride = cairo_image_surface_get_stride(surface);
+    return cairo_image_surface_get_data(surface) + y * stride;
+}
+
+}  // namespace
+
+Image::Image(int width, int height)
+    : Image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)) {
+    if (cairo_surface_status(surface_.get()) != CAIRO_STATUS_SUCCESS) {
+        throw std::length_error("cannot make a picture of " + std::to_string(width) + " x " +
+                                std::to_string(height));
+    }
+}
+
+Image Image::readPng(const std::filesystem::path& file) {
+    const Image stored(cairo_image_surface_create_from_png(file.c_str()));
+    if (cairo_surface_status(stored.surface_.get()) != CAIRO_STATUS_SUCCESS) {
+        throw BakeError(file, "is not a readable PNG");
+    }
+    Image image(stored.width(), stored.height());  // whatever format the file had
+    image.draw(stored, 0, 0);
+    return image;
+}
+
+Rgba Image::pixel(int x, int y) const { return straighten(rowOf(surface_.get(), y), x); }
+
+Canvas Image::canvas() { return {cairo_create(surface_.get()), cairo_destroy}; }
+
+void Image::draw(const Image& image, int x, int y, double scale) {
+    const Canvas context = canvas();
+    cairo_translate(context.get(), x, y);
+    cairo_scale(context.get(), scale, scale);
+    cairo_set_source_surface(context.get(), image.surface_.get(), 0, 0);
+    cairo_paint(context.get());
+}
+
+void Image::writePng(const std::filesystem::path& file) const {
+    const int columns = width();
+    const int rows = height();
+    std::vector<Rgba> pixels;
+    pixels.reserve(static_cast<std::size_t>(columns) * rows);
+    for (int y = 0; y < rows; ++y) {
+        const unsigned char* row = rowOf(surface_.get(), y);
+        for (int x = 0; x < columns; ++x) pixels.push_back(straighten(row, x));
+    }
+
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = columns;
+    png.height = rows;
+    png.format = PNG_FORMAT_RGBA;
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    if (png_image_write_to_file(&png, file.c_str(), 0, pixels.data(), 0, nullptr) == 0) {
+        throw BakeError(file, std::string("cannot be written: ") + png.message);
+    }
+}
+
+}  // namespace bake

@@ -1,0 +1,35 @@
+#include "tools/bake/Picture.h"
+
+#include <librsvg/rsvg.h>
+
+#include <memory>
+
+#include "tools/bake/BakeError.h"
+
+namespace bake {
+namespace {
+
+[[noreturn]] void fail(const Picture& picture, GError* error) {
+    const std::unique_ptr<GError, decltype(&g_error_free)> owned(error, g_error_free);
+    const std::string reason = error != nullptr ? g_strchomp(error->message) : "no reason given";
+    throw BakeError(picture.sheet, inQuotes(picture.name) + " cannot be drawn: " + reason);
+}
+
+}  // namespace
+
+Image Picture::render() const {
+    GError* error = nullptr;
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> document(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+        g_object_unref);
+    if (!document) fail(*this, error);
+
+    Image image(width, height);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    if (!rsvg_handle_render_document(document.get(), image.canvas().get(), &viewport, &error)) {
+        fail(*this, error);
+    }
+    return image;
+}
+
+}  // namespace bake

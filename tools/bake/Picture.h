@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "tools/bake/Image.h"
+
+namespace bake {
+
+// One picture cut from its sheet. It needs nothing else, so any thread may render it.
+struct Picture {
+    std::filesystem::path sheet;
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::string svg;  // a whole document: the picture, the styles and the parts that it uses
+
+    // Exactly `width` x `height`, on a transparent ground. Throws BakeError.
+    Image render() const;
+};
+
+}  // namespace bake
