@@ -1,0 +1,84 @@
+"""A plain reading of a text: Festival finds the phonemes, hts_engine their spectra and pitch."""
+
+import subprocess
+import tempfile
+from dataclasses import dataclass
+from pathlib import Path
+
+import numpy as np
+
+FRAME_SECONDS = 0.005
+_LABEL_TICKS_A_FRAME = 50000
+_COEFFICIENTS = 45
+_MODEL = "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice"
+
+# Words that the dictionary lacks or says otherwise; 1 marks the stressed syllable.
+_PRONUNCIATIONS = {
+    "sunquill": "((s ah n) 1) ((k w ih l) 1)",
+    "aha": "((aa) 0) ((hh aa) 1)",
+    "aw": "((aa) 1)",
+    "okay": "((ow) 0) ((k ey) 1)",
+    "perfect": "((p er) 1) ((f ih k t) 0)",
+    "favorite": "((f ey) 1) ((v r ih t) 0)",
+}
+
+_SCRIPT = """
+(voice_cmu_us_slt_arctic_hts)
+{entries}
+(set! utterance (SynthText "{text}"))
+(hts_dump_feats utterance hts_feats_list "labels")
+(mapcar
+  (lambda (phone)
+    (format t "%s %s %s %s\\n" (item.name phone) (item.feat phone "ph_vc")
+      (item.feat phone "R:SylStructure.parent.stress")
+      (item.feat phone "R:SylStructure.parent.parent.R:Token.parent.id")))
+  (utt.relation.items utterance 'Segment))
+"""
+
+
+@dataclass(frozen=True)
+class Phone:
+    name: str
+    frames: int
+    vowel: bool
+    stressed: bool
+    word: int  # which of the text's words it belongs to; -1 for a pause
+
+
+@dataclass(frozen=True)
+class Reading:
+    phones: list
+    spectra: np.ndarray  # a mel-cepstrum for each frame
+    pitch: np.ndarray  # in hertz for each frame; 0 where unvoiced
+
+
+def _script(text):
+    entries = (f'(lex.add.entry \'("{word}" {kind} ({syllables})))'
+               for word, syllables in _PRONUNCIATIONS.items() for kind in ("nil", "j", "v", "n"))
+    return _SCRIPT.format(entries="\n".join(entries), text=text)
+
+
+def _phones(descriptions, timings):
+    phones, words = [], []
+    for description, timing in zip(descriptions.splitlines(), timings.splitlines(), strict=True):
+        name, vowel, stress, token = description.split()
+        start, end = (int(ticks) // _LABEL_TICKS_A_FRAME for ticks in timing.split()[:2])
+        if name != "pau" and token not in words:
+            words.append(token)
+        word = words.index(token) if name != "pau" else -1
+        phones.append(Phone(name, end - start, vowel == "+", stress == "1", word))
+    return phones
+
+
+def read(text):
+    with tempfile.TemporaryDirectory() as temporary:
+        folder = Path(temporary)
+        (folder / "read.scm").write_text(_script(text))
+        descriptions = subprocess.check_output(["festival", "-b", "read.scm"], cwd=folder, text=True)
+        subprocess.check_call(
+            ["hts_engine", "-m", _MODEL, "-od", "timings", "-om", "spectra", "-of", "pitch", "labels"],
+            cwd=folder)
+        return Reading(
+            _phones(descriptions, (folder / "timings").read_text()),
+            np.fromfile(folder / "spectra", np.float32).reshape(-1, _COEFFICIENTS).astype(float),
+            np.exp(np.fromfile(folder / "pitch", np.float32).astype(float)))
