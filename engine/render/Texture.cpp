@@ -1,0 +1,81 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/GlTexture.h"
+#include "engine/render/Png.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+// Each holds a whole picture while it works, so more of them would raise the peak of memory.
+constexpr std::size_t kMaxDecoders = 4;
+
+}  // namespace
+
+Texture::Texture(Image image)
+    : box_(image.box()), coverage_(Coverage::whole(box_)), pixels_(std::move(image)) {
+    pixels_.premultiply();
+}
+
+Texture::Texture(std::string name, std::filesystem::path file, const PixelBox& box)
+    : name_(std::move(name)), file_(std::move(file)), box_(box) {}
+
+Texture::~Texture() = default;
+
+void Texture::update(const Image& image, const PixelBox& area) {
+    const bool fits = file_.empty() && image.box() == box_;
+    ENGINE_ASSERT(fits, "Only a texture made from pixels can be updated, and only at its size");
+    if (!fits) return;
+    const PixelBox inside = area.intersection(box_);
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        std::ranges::transform(image.row(y).subspan(inside.left, inside.width()),
+                               &pixels_.at(inside.left, y), premultiplied);
+    }
+    stale_ = stale_.united(inside);
+}
+
+bool Texture::needsDecoding() const {
+    const bool isUploaded = uploaded_ && uploaded_->exists();
+    return !file_.empty() && !blank_ && !isUploaded && pixels_.empty();
+}
+
+void Texture::decode() {
+    auto image = loadPng(file_);
+    damaged_ = !image || image->box() != box_;
+    coverage_ = damaged_ ? Coverage{} : Coverage::of(*image);
+    blank_ = coverage_.bounds.empty();
+    if (blank_) return;
+    pixels_ = coverage_.bounds == box_ ? std::move(*image) : image->cropped(coverage_.bounds);
+    pixels_.premultiply();
+}
+
+void Texture::prepare(std::span<Texture* const> textures) {
+    std::vector<Texture*> waiting;
+    for (Texture* texture : textures) {
+        if (texture->needsDecoding() && std::ranges::count(waiting, texture) == 0) {
+            waiting.push_back(texture);
+        }
+    }
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < waiting.size(); i = next++) waiting[i]->decode();
+    };
+    std::vector<std::future<void>> helpers;
+    while (helpers.size() + 1 < std::min(waiting.size(), kMaxDecoders)) {
+        helpers.push_back(std::async(work));
+    }
+    work();
+    for (const auto& helper : helpers) helper.wait();
+
+    for (const Texture* texture : waiting) {
+        if (texture->damaged_) reportBadAsset(texture->name_, "not a readable PNG picture");
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/render/Png.h"
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kNotAPicture = "not a readable PNG picture";
+
+}  // namespace
+
+Texture* TextureCache::get(std::string_view name) {
+    if (const auto known = textures_.find(name); known != textures_.end()) {
+        return known->second.get();
+    }
+    const auto bytes = files().readAsset(name);
+    if (!bytes) return nullptr;
+    const auto extent = measurePng(*bytes);
+    if (!extent) {
+        reportBadAsset(name, kNotAPicture);
+        return nullptr;
+    }
+    Texture* texture = make<Texture>(std::string(name), files().assetPath(name), *extent);
+    textures_.emplace(name, texture);
+    return texture;
+}
+
+Texture* TextureCache::getSaved(std::string_view name) {
+    auto image = loadPng(files().writablePath(name));
+    if (!image) reportBadAsset(name, kNotAPicture);
+    return image ? Texture::create(std::move(*image)) : nullptr;
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+}
+
+}  // namespace engine
