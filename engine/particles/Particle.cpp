@@ -44,9 +44,10 @@ Flight fly(Point velocity, float gravity, float drag, float seconds) {
 
 }  // namespace
 
-Particle Particle::born(const ParticleEffect::Emitter& emitter, Point origin, int pictureCount) {
+Particle Particle::born(const ParticleEffect::Emitter& emitter, Point origin,
+                        ParticleEffect::Range direction, int pictureCount) {
     ParticleRandom& random = service<ParticleRandom>();
-    const float angle = random.within(emitter.direction) * kRadiansPerDegree;
+    const float angle = random.within(direction) * kRadiansPerDegree;
     const Point heading{std::cos(angle), std::sin(angle)};
     const Point half = emitter.area * 0.5f;
     const Point scatter{random.within({-half.x, half.x}), random.within({-half.y, half.y})};

@@ -8,7 +8,8 @@ namespace engine {
 // only ages it, and its path does not depend on the frame rate.
 struct Particle {
     // Draws from a random stream of the particles' own, which leaves the game's undisturbed.
-    static Particle born(const ParticleEffect::Emitter& emitter, Point origin, int pictureCount);
+    static Particle born(const ParticleEffect::Emitter& emitter, Point origin,
+                         ParticleEffect::Range direction, int pictureCount);
 
     float progress() const { return age / life; }
     // Maps a square of side 1 around (0, 0) to where the particle is now.

@@ -34,9 +34,7 @@ void ParticleEmitter::advance(float seconds, const std::optional<Path>& path) {
 }
 
 void ParticleEmitter::emit(float seconds, const Path& path) {
-    if (burstDue_) {
-        for (int left = static_cast<int>(settings_->burst); left > 0; --left) add(path.to, 0);
-    }
+    if (burstDue_) burst(path.to);
 
     owed_ += settings_->rate * seconds;
     if (settings_->spacing > 0) owed_ += distance(path.from, path.to) / settings_->spacing;
@@ -46,14 +44,25 @@ void ParticleEmitter::emit(float seconds, const Path& path) {
     // Spread over the step, in time and along the path, so that a flow does not come in clumps.
     for (float number = 1; number <= due; ++number) {
         const float progress = number / due;
-        add(lerp(path.from, path.to, progress), seconds * (1 - progress));
+        add(lerp(path.from, path.to, progress), settings_->direction, seconds * (1 - progress));
     }
 }
 
-void ParticleEmitter::add(Point origin, float age) {
+// Each particle has its own slice of the fan, or chance would leave the burst lopsided.
+void ParticleEmitter::burst(Point origin) {
+    const auto [first, last] = settings_->direction;
+    const float count = std::floor(settings_->burst);
+    for (float slice = 0; slice < count; ++slice) {
+        add(origin,
+            {std::lerp(first, last, slice / count), std::lerp(first, last, (slice + 1) / count)},
+            0);
+    }
+}
+
+void ParticleEmitter::add(Point origin, ParticleEffect::Range direction, float age) {
     if (std::ssize(particles_) >= ParticleEffect::kMostParticles) return;
     const int pictureCount = std::max(1, texture_->width() / texture_->height());
-    particles_.push_back(Particle::born(*settings_, origin, pictureCount));
+    particles_.push_back(Particle::born(*settings_, origin, direction, pictureCount));
     particles_.back().age = age;
 }
 

@@ -36,7 +36,8 @@ public:
 
 private:
     void emit(float seconds, const Path& path);
-    void add(Point origin, float age);
+    void burst(Point origin);
+    void add(Point origin, ParticleEffect::Range direction, float age);
 
     const ParticleEffect::Emitter* settings_;
     Ref<Texture> texture_;
