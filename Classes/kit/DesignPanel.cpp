@@ -1,0 +1,83 @@
+#include "Classes/kit/DesignPanel.h"
+
+#include "Classes/kit/Motions.h"
+#include "engine/scene/ScrollView.h"
+
+namespace sunquill {
+namespace {
+
+constexpr Point kOpenAt{518, 131};
+constexpr Opacity kDimmed = 100;
+
+enum ButtonTag { kNextTag = 100, kPreviousTag = 101, kDoneTag = 102 };
+
+}  // namespace
+
+DesignPanel::DesignPanel(Setup setup) : setup_(std::move(setup)) {
+    setSize(addSprite(this, "Phase1_panel.png", {}, {.anchor = Point{}})->size());
+    setAnchor({0.5f, 0.5f});
+    setPosition({kOffScreenX, kOpenAt.y});
+    run(moveTo(setup_.panelSeconds, kOpenAt));
+    addButtons();
+    addStrip();
+}
+
+void DesignPanel::addButtons() {
+    addButton(this, "Phase1_done.png", {528, 179}, kDoneTag, [this](MenuItem*) {
+        playEffect("Other button.mp3");
+        setup_.onDone();
+    }).item->setScale(setup_.doneScale);
+
+    const auto turn = [this](MenuItem* arrow) { turnPage(arrow->tag() == kNextTag ? 1 : -1); };
+    nextPageMenu = addButton(this, "Phase1_right.png", {567, 100}, kNextTag, turn).menu;
+    previousPageMenu = addButton(this, "Phase1_left.png", {44, 99}, kPreviousTag, turn).menu;
+    previousPageMenu->setOpacity(kDimmed);
+}
+
+void DesignPanel::addStrip() {
+    designMenu = MenuPanel::createWithArray(
+        numberedItems(setup_.buttonPictures, kDesignCount, setup_.onDesign));
+    designMenu->alignHorizontally(setup_.gap);
+
+    designContainer = addNode(this, ScrollView::create({430, 450}), {100, -100})->container();
+    addNode(designContainer, designMenu, {setup_.rowX, 200});
+    designContainer->setPosition({-1000, 0});
+    designContainer->run(moveTo(setup_.stripSeconds, {0, 0}));
+}
+
+void DesignPanel::turnPage(int step) {
+    const int page = designPage + step;
+    const bool exists = page >= 0 && page < kPageCount;
+    if (exists || setup_.dimArrowClicks) playEffect(setup_.arrowSound);
+    if (!exists) return;
+
+    designPage = page;
+    designContainer->run(moveTo(0.5f, {setup_.pageX[page], 0}));
+    const bool isFirst = page == 0;
+    const bool isLast = page == kPageCount - 1;
+    previousPageMenu->setOpacity(isFirst ? kDimmed : kOpaque);
+    nextPageMenu->setOpacity(isLast ? kDimmed : kOpaque);
+
+    // The arrow just used rests for a moment in the middle, and at an end until the other is used.
+    nextPageMenu->setTouchEnabled(step < 0);
+    previousPageMenu->setTouchEnabled(step > 0);
+    if (isFirst || isLast) return;
+    scheduleOnce(step > 0 ? &DesignPanel::Next_Increment : &DesignPanel::Previous_Increment,
+                 setup_.arrowRestSeconds);
+}
+
+void DesignPanel::markChosen(const MenuItem* chosen) {
+    for (const auto& button : designMenu->children()) {
+        button->stopAllActions();
+        if (button.get() == chosen) button->run(pulse(0.7f, 0.9f));
+    }
+}
+
+void DesignPanel::slideOut(float seconds, float x) {
+    leaving_ = true;
+    setDesignsEnabled(false);
+    run(moveTo(seconds, {x, kOpenAt.y}));
+    designContainer->run(moveTo(seconds, {x, 0}));
+}
+
+}  // namespace sunquill

@@ -1,0 +1,37 @@
+#include "Classes/shell/GameApplication.h"
+
+#include "Classes/shell/GameLanguage.h"
+#include "Classes/shell/Globals.h"
+#include "Classes/shell/GoogleAnalytics.h"
+#include "Classes/shell/SplashActivity.h"
+#include "Classes/shell/StoredSettings.h"
+#include "Classes/shell/demoClass.h"
+
+namespace sunquill {
+
+bool GameApplication::applicationDidFinishLaunching() {
+    GoogleAnalytics::setTrackerWithTrackingId(SUNQUILL_ANALYTICS_ID);
+    globals().My_ScreenSize = kWindowSize;
+    audio().playMusic("screeen 2.mp3");
+    announceLaunchLanguage();
+    store(kScaleRatio, 1.0f);
+    store(kAdGravityBottom, true);
+    director().replaceScene(SplashActivity::scene());
+    demoClass::Initialize_AdmobBanner();
+    demoClass::LoadZYLPromotion();
+    return true;
+}
+
+void GameApplication::applicationDidEnterBackground() {
+    director().pause();
+    audio().pauseMusic();
+    audio().setEffectsVolume(0);
+}
+
+void GameApplication::applicationWillEnterForeground() {
+    director().resume();
+    audio().resumeMusic();
+    if (globals().vocal_Sound) audio().setEffectsVolume(1);
+}
+
+}  // namespace sunquill
