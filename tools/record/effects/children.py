@@ -5,7 +5,7 @@ from functools import partial
 import numpy as np
 
 from catalogue import FAINT, SOFT
-from dsp import (between, curve, decay, hiss, mix, room, samples, series, swell)
+from dsp import RATE, between, curve, decay, hiss, lowpass, mix, room, samples, series, swell
 from effects.materials import slide
 from effects.registry import add, effect
 from voice.prosody import retime
@@ -38,6 +38,7 @@ def child_says(text, seconds, pitches, formants, breath):
     sound = vocode(spectra, np.where(plain_pitch > 0, tune, 0), formants, breath)
     length = len(spectra) * FRAME_SECONDS
     sound = sound[: samples(length)] * swell(length, 0.45) ** 0.6
+    sound -= 0.85 * lowpass(sound, 2500, order=1)  # so high a voice is else all fundamental
     return sound / np.abs(sound).max()
 
 
@@ -46,7 +47,7 @@ def laugh(syllable, interval, pitches, formants):
     def burst(number, pitch):
         vowel = interval * (1.3 if number == len(pitches) - 1 else 0.6)
         tune = pitch * np.array([0.95, 1.06, 1.0, 0.86])
-        return 0.87**number * child_says(syllable, (0.045, vowel), tune, formants, 0.3)
+        return 0.87**number * child_says(syllable, (0.045, vowel), tune, formants, 0.2)
 
     return room(mix(*((number * interval * between(0.98, 1.02), burst(number, pitch))
                       for number, pitch in enumerate(pitches))), 0.25, 0.1)
@@ -69,4 +70,4 @@ def applause():
                      for n in range(int(1.7 / interval))))
 
     hands = series(0.07, [child(0.24, 1100), child(0.21, 1500), child(0.27, 850), child(0.19, 1300)])
-    return room(hands * curve(len(hands) / samples(1), 1, 1, 0.9, 0.3), 0.4, 0.3)
+    return room(hands * curve(len(hands) / RATE, 1, 1, 0.9, 0.3), 0.4, 0.3)

@@ -24,7 +24,7 @@ def mist(seconds):
 add("juice drink", lambda: series(0.8, (mix(slurp(0.5), (0.52, gulp())) for _ in range(3))), SOFT, 2.5)
 add("syrup sip", lambda: mix(slurp(0.55), (0.7, gulp())), SOFT)
 add("bubble mask", lambda: room(mix(bubbles(1.5, 30, 300, 1100), 0.1 * whoosh(1.5, 400, 600))), SOFT, 2.0)
-add("Spray", lambda: fade(mist(0.48) * curve(0.48, 1, 0.85, 0.75), 0.015, 0.08), FAINT, 0.5)
+add("Spray", lambda: fade(mist(0.48) * curve(0.48, 1, 0.85, 0.75), 0.015, 0.08), SOFT, 0.5)
 add("Ph4_spray", lambda: steady_loop(mist(2.3)), FAINT, loops=True)
 # Started anew at each move of the finger, so that many play at once.
 add("AC gas", lambda: moving_hiss(0.25, (2400, 3000), 0.7) * swell(0.25, 0.3), FAINT - 3)

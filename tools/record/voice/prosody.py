@@ -10,9 +10,13 @@ from dsp import RATE, between, fade, lowpass, samples
 from voice.reading import FRAME_SECONDS, read
 from voice.vocoder import vocode
 
-FORMANTS = 1.04  # a slightly younger speaker
-PAUSE_SECONDS = 0.14
-FASTEST = 0.72  # a line that has to be squeezed more than this needs fewer words
+PAUSE_SECONDS = 0.11
+SHORTEST_ACCENT = 0.11  # seconds
+EDGE_FRAMES = 4, 14  # of the silences before and after a line, which hold its first and last breath
+EVENNESS = 0.35  # 0 leaves the syllables' levels alone, 1 makes them all the same
+BRIGHTNESS = 0.45  # how much of the low range is taken away
+LONE_WORD_DRAWL = 1.15  # a word said by itself is savoured
+FASTEST = 0.72  # a line that has to be paced faster than this needs fewer words
 INTERJECTION_SECONDS = {"aw": 0.36, "wow": 0.36, "ooh": 0.3, "oh": 0.22, "oops": 0.16}
 
 
@@ -38,14 +42,16 @@ def _accents(phones, words):
 def _lengths(phones, words, accents, mood, limit):
     """How many frames each phone gets."""
     lengths = np.array([phone.frames * mood.pace for phone in phones])
-    lengths[accents] *= mood.drawl
+    lengths[accents] = np.maximum(lengths[accents] * mood.drawl, SHORTEST_ACCENT / FRAME_SECONDS)
     for index, phone in enumerate(phones):
         word = words[phone.word].strip("*,.!").lower()
         if phone.name == "pau":
             lengths[index] = PAUSE_SECONDS / FRAME_SECONDS
         elif phone.vowel and word in INTERJECTION_SECONDS:
             lengths[index] = INTERJECTION_SECONDS[word] / FRAME_SECONDS
-    lengths[[0, -1]] = 1, 8
+    if len(words) == 1 and not limit:
+        lengths[[phone.vowel for phone in phones]] *= LONE_WORD_DRAWL
+    lengths[[0, -1]] = EDGE_FRAMES
     squeeze = min(1, (limit - 0.02) / FRAME_SECONDS / lengths.sum()) if limit else 1
     if squeeze * mood.pace < FASTEST:
         raise ValueError(f"\"{' '.join(words)}\" cannot be said in {limit} s")
@@ -101,17 +107,17 @@ def _ripple(pitch):
 def _even_out(sound):
     """Lifts quiet syllables towards loud ones, so that the ends of words carry over the music."""
     level = np.sqrt(ndimage.gaussian_filter1d(sound**2, 0.02 * RATE))
-    return sound * np.maximum(level / level.max(), 0.15) ** -0.35
+    return sound * np.maximum(level / level.max(), 0.15) ** -EVENNESS
 
 
 def speak(text, mood, limit):
     words = text.split()
-    reading = read(text.replace("*", "").replace("! ", ", "))
+    reading = read(text.replace("*", ""))
     accents = _accents(reading.phones, words)
     lengths = _lengths(reading.phones, words, accents, mood, limit)
     spectra, plain_pitch = retime(reading, lengths)
     semitones = _tune(reading.phones, lengths, accents, mood) + 0.6 * _ripple(plain_pitch)
     pitch = np.where(plain_pitch > 0, mood.pitch * 2 ** (semitones / 12), 0)
-    sound = vocode(spectra, pitch, FORMANTS)[: samples(len(pitch) * FRAME_SECONDS)]
-    brightened = sound - 0.45 * lowpass(sound, 1200, order=1)
+    sound = vocode(spectra, pitch)[: samples(len(pitch) * FRAME_SECONDS)]
+    brightened = sound - BRIGHTNESS * lowpass(sound, 1200, order=1)
     return fade(_even_out(brightened), fall=0.03)

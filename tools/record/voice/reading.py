@@ -10,20 +10,25 @@ import numpy as np
 FRAME_SECONDS = 0.005
 _LABEL_TICKS_A_FRAME = 50000
 _COEFFICIENTS = 45
+_SUNG_CONSONANTS = {"l", "m", "n", "ng", "r", "w", "y"}
 _MODEL = "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice"
 
 # Words that the dictionary lacks or says otherwise; 1 marks the stressed syllable.
 _PRONUNCIATIONS = {
-    "sunquill": "((s ah n) 1) ((k w ih l) 1)",
+    "sunquill": "((s ah n) 1) ((k w ih l) 0)",
     "aha": "((aa) 0) ((hh aa) 1)",
     "aw": "((aa) 1)",
     "okay": "((ow) 0) ((k ey) 1)",
     "perfect": "((p er) 1) ((f ih k t) 0)",
+    "umbrellas": "((ah m) 0) ((b r eh) 1) ((l ax z) 0)",
     "favorite": "((f ey) 1) ((v r ih t) 0)",
 }
 
 _SCRIPT = """
 (voice_cmu_us_slt_arctic_hts)
+; Pause at punctuation, and nowhere else.
+(set! phrase_cart_tree simple_phrase_cart_tree)
+(Parameter.set 'Phrase_Method 'cart_tree)
 {entries}
 (set! utterance (SynthText "{text}"))
 (hts_dump_feats utterance hts_feats_list "labels")
@@ -70,6 +75,14 @@ def _phones(descriptions, timings):
     return phones
 
 
+def _fill_voicing(phones, pitch):
+    """The model leaves parts of some vowels and hums unvoiced, which sounds hoarse."""
+    sung = np.repeat([phone.vowel or phone.name in _SUNG_CONSONANTS for phone in phones],
+                     [phone.frames for phone in phones])
+    voiced = np.flatnonzero(pitch)
+    return np.where(sung, np.interp(np.arange(len(pitch)), voiced, pitch[voiced]), pitch)
+
+
 def read(text):
     with tempfile.TemporaryDirectory() as temporary:
         folder = Path(temporary)
@@ -78,7 +91,7 @@ def read(text):
         subprocess.check_call(
             ["hts_engine", "-m", _MODEL, "-od", "timings", "-om", "spectra", "-of", "pitch", "labels"],
             cwd=folder)
-        return Reading(
-            _phones(descriptions, (folder / "timings").read_text()),
-            np.fromfile(folder / "spectra", np.float32).reshape(-1, _COEFFICIENTS).astype(float),
-            np.exp(np.fromfile(folder / "pitch", np.float32).astype(float)))
+        phones = _phones(descriptions, (folder / "timings").read_text())
+        spectra = np.fromfile(folder / "spectra", np.float32).astype(float)
+        pitch = np.exp(np.fromfile(folder / "pitch", np.float32).astype(float))
+    return Reading(phones, spectra.reshape(-1, _COEFFICIENTS), _fill_voicing(phones, pitch))
