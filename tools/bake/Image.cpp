@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -52,6 +53,22 @@ Image Image::readPng(const std::filesystem::path& file) {
 }
 
 Rgba Image::pixel(int x, int y) const { return straighten(rowOf(surface_.get(), y), x); }
+
+PixelRect Image::ink() const {
+    const int columns = width();
+    int left = columns, right = 0, top = height(), bottom = 0;
+    for (int y = 0; y < height(); ++y) {
+        const unsigned char* row = rowOf(surface_.get(), y);
+        for (int x = 0; x < columns; ++x) {
+            if (straighten(row, x).alpha == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
+        }
+    }
+    return right > left ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
 
 Canvas Image::canvas() { return {cairo_create(surface_.get()), cairo_destroy}; }
 

@@ -15,6 +15,11 @@ struct Rgba {
     bool operator==(const Rgba&) const = default;
 };
 
+// A rectangle of whole pixels, given by its top-left corner.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
 using Canvas = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
 // Pixels in memory, the top row first.
@@ -27,6 +32,8 @@ public:
     int width() const { return cairo_image_surface_get_width(surface_.get()); }
     int height() const { return cairo_image_surface_get_height(surface_.get()); }
     Rgba pixel(int x, int y) const;
+    // The box round all that is not clear.
+    PixelRect ink() const;
 
     // A fresh drawing context on these pixels.
     Canvas canvas();

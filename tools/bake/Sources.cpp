@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "tools/bake/BakeError.h"
+#include "tools/bake/Cast.h"
 #include "tools/bake/Files.h"
 #include "tools/bake/Parallel.h"
 #include "tools/bake/Sheet.h"
@@ -15,8 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The sheets here are parts of rigs, not pictures of the pack.
-constexpr std::string_view kCharactersFolder = "characters";
+constexpr std::string_view kCastTable = "cast.json";
 // What is not a sheet in these goes into the pack as it is.
 constexpr std::array<std::string_view, 3> kCopiedFolders{"particles", "sounds", "texts"};
 
@@ -44,7 +44,7 @@ Job copyJob(const fs::path& file) {
 
 // `folder` is the one directly below assets/ that holds the file.
 std::vector<Job> jobsFor(const fs::path& file, std::string_view folder) {
-    if (folder == kCharactersFolder) return {};
+    if (file.filename() == kCastTable) return castJobs(file);
     if (file.extension() == ".svg") return sheetJobs(file);
     if (file.extension() == ".png" || std::ranges::count(kCopiedFolders, folder) != 0) {
         return {copyJob(file)};
