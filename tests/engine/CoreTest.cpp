@@ -1,0 +1,84 @@
+#include "engine/core/Notifications.h"
+#include "engine/core/PropertyList.h"
+#include "engine/core/Random.h"
+#include "engine/storage/Files.h"
+#include "tests/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using CoreTest = EngineTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+TEST_F(CoreTest, APropertyListGivesItsValuesAndFallsBackForTheRest) {
+    const auto list = PropertyList::parse(R"(<plist><dict>
+        <key>names</key><array><string>a &amp; b</string><string/></array>
+        <key>inner</key><dict><key>speed</key><real>-2.5</real><key>on</key><true/></dict>
+        </dict></plist>)");
+    ASSERT_TRUE(list);
+    EXPECT_EQ((*list)["names"].items().at(0).text(), "a & b");
+    EXPECT_EQ((*list)["inner"]["speed"].number(), -2.5);
+    EXPECT_TRUE((*list)["inner"]["on"].flag());
+    EXPECT_EQ((*list)["names"].number(7), 7);
+    EXPECT_EQ((*list)["absent"]["deeper"].text("fallback"), "fallback");
+}
+
+TEST_F(CoreTest, ADamagedPropertyListIsRefused) {
+    std::string bottomless;
+    for (int depth = 0; depth < 100000; ++depth) bottomless += "<array>";
+    for (int depth = 0; depth < 100000; ++depth) bottomless += "</array>";
+
+    for (const std::string& value :
+         {std::string(), std::string("<real>inf</real>"), std::string("<integer>1x</integer>"),
+          std::string("<string>cut"), bottomless}) {
+        EXPECT_FALSE(PropertyList::parse("<plist><dict><key>k</key>" + value + "</dict></plist>"))
+            << value.substr(0, 30);
+    }
+}
+
+TEST_F(CoreTest, ABadAssetIsLoggedOnceByName) {
+    ASSERT_TRUE(writeFile(folder / "broken.plist", "<plist"));
+    for (const char* const name :
+         {"absent.plist", "broken.plist", "absent.plist", "broken.plist"}) {
+        EXPECT_FALSE(PropertyList::load(name));
+    }
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("absent.plist"), HasSubstr("broken.plist")));
+}
+
+TEST_F(CoreTest, AWriteThatFailsIsReportedAndLeavesTheOldFileWhole) {
+    ASSERT_TRUE(writeFile(folder / "kept", "old"));
+    std::filesystem::create_symlink("/dev/full", folder / "kept.part");  // a disk with no room
+    EXPECT_FALSE(writeFile(folder / "kept", "new"));
+    EXPECT_EQ(readFile(folder / "kept"), "old");
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("kept")));
+}
+
+TEST_F(CoreTest, AFailedAssertionIsLoggedAndCarriesOn) {
+    Node* const child = scene->addChild(Node::create());
+    Node::create()->addChild(child);
+    EXPECT_EQ(child->parent(), scene);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("Assert failed: "), HasSubstr("Node.cpp function:")));
+}
+
+TEST_F(CoreTest, ASeedRepeatsTheRandomNumbers) {
+    const auto drawWith = [](std::uint32_t seed) {
+        seedRandom(seed);
+        return std::array{randomNumber(), randomNumber()};
+    };
+    EXPECT_EQ(drawWith(1), drawWith(1));
+    EXPECT_NE(drawWith(1), drawWith(2));
+}
+
+TEST_F(CoreTest, AnObserverHearsItsEventWhileItIsKept) {
+    int heard = 0;
+    auto subscription = notifications().observe("mine", [&] { ++heard; });
+    notifications().post("mine");
+    notifications().post("other");
+    subscription.reset();
+    notifications().post("mine");
+    EXPECT_EQ(heard, 1);
+}
+
+}  // namespace
+}  // namespace engine
