@@ -1,13 +1,48 @@
 #pragma once
 
+#include <vector>
+
 #include "Classes/kit/Screen.h"
-#include "Classes/shell/GoogleAnalytics.h"
 
 namespace sunquill {
 
+class ScrollLayer;
+
+// Where the player picks a level: a card on each page of a strip, two page arrows, and buttons for
+// home and for the language popup.
 class LevelScreen : public Screen<LevelScreen> {
 public:
-    void init() { GoogleAnalytics::sendScreen("sunquill_LevelScreen"); }
+    void init();
+    void keyBackClicked() override;
+
+private:
+    void addLevelStrip();
+    void addCornerButtons();
+    void addPageArrows();
+    void FullAd();  // ends the opening wait, and asks the host for an advertisement
+
+    // Every frame.
+    void touchManaging();  // unlocks the cards unless a level is being launched
+    void Scaling();        // hides the maze's card while `scallingDone` is set
+
+    void menu_Action(MenuItem* arrow);
+    void dimArrowsAtEnds();
+    void ActionOnButton(MenuItem* item);  // home and language
+    void ActionOnLevel(MenuItem* card);
+    void disabledLevel() { enableFirstCards(false); }
+    void enableFirstCards(bool enabled);
+
+    void Navigation();  // into level `RunningPhase`
+    void NavigationToHome();
+    void leaveFor(Scene* scene);
+
+    std::vector<MenuItem*> levelButtons;
+    ScrollLayer* levelStrip = nullptr;
+    MenuItem* nextPageArrow = nullptr;
+    MenuItem* previousPageArrow = nullptr;
+    MenuItem* homeButton = nullptr;
+    MenuItem* languageButton = nullptr;
+    Layer* language = nullptr;  // the popup that this screen opened last
 };
 
 }  // namespace sunquill

@@ -7,6 +7,7 @@
 namespace sunquill {
 
 inline constexpr int kLevelCount = 8;
+inline constexpr int kMazeLevel = 5;
 
 // Builds the scene of level `RunningPhase`, which must be a level's number.
 Scene* runningLevelScene();

@@ -99,7 +99,6 @@ void SettingPanel::stepLevel(int step, bool& tapped, MenuItem* item, Action boun
     playEffect(PanelClickSound);
     DisabledPanel();
 
-    constexpr int kMazeLevel = 5;
     state.RunningPhase = wanted;
     if (wanted == kMazeLevel) state.keyLevelValue = 1;
     level().leaveFor(&runningLevelScene);

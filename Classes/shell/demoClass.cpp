@@ -24,6 +24,8 @@ void demoClass::ZYLPromotion_ShowHomeScreenPopup(bool mainScreenIsUp) {
     callActivity(mainScreenIsUp ? "mainScreenTrue" : "mainScreenFalse");
 }
 
+void demoClass::getInstance() { callActivity("getInstance"); }
+
 void demoClass::My_LanguageCodeIs(int language) {
     callHost({HostClass::activity, "call_multilang", HostSignature::takesText,
               std::to_string(language)});

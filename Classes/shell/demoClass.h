@@ -8,6 +8,7 @@ public:
     static void ZYLPromotion_ShowMoreButton();  // the host's more-games button
     static void ZYLPromotion_HideMoreButton();
     static void ZYLPromotion_ShowHomeScreenPopup(bool mainScreenIsUp);
+    static void getInstance();  // the back key on the bare main screen: the host may quit
     static void My_LanguageCodeIs(int language);
     static void ShowFullScreenAd();
     static void setMultiTouchOn(bool on);
