@@ -28,20 +28,21 @@ std::shared_ptr<PangoContext> makeContext() {
     return context;
 }
 
-// The even length that holds both the line box and the ink, centred on the line box.
-int sideFor(int lineStart, int lineLength, int inkStart, int inkLength) {
+// The even length that holds both the line box and the swollen ink, centred on the line box.
+int sideFor(int lineStart, int lineLength, int inkStart, int inkLength, double swell) {
     const int overhang =
         std::max({lineStart - inkStart, inkStart + inkLength - lineStart - lineLength, 0});
-    constexpr int kMargin = 1;
-    return std::min((lineLength + 1) / 2 * 2 + 2 * (overhang + kMargin), Image::kMaxSide);
+    const int margin = overhang + static_cast<int>(swell / 2) + 1;
+    return std::min((lineLength + 1) / 2 * 2 + 2 * margin, Image::kMaxSide);
 }
 
-Image rasterise(PangoLayout* layout) {
+// The letters' strokes are made `swell` pixels wider, which also rounds their corners.
+Image rasterise(PangoLayout* layout, double swell) {
     PangoRectangle ink;
     PangoRectangle line;
     pango_layout_get_pixel_extents(layout, &ink, &line);
-    Image image(sideFor(line.x, line.width, ink.x, ink.width),
-                sideFor(line.y, line.height, ink.y, ink.height));
+    Image image(sideFor(line.x, line.width, ink.x, ink.width, swell),
+                sideFor(line.y, line.height, ink.y, ink.height, swell));
 
     const auto mask =
         owned(cairo_image_surface_create(CAIRO_FORMAT_A8, image.width(), image.height()),
@@ -50,7 +51,11 @@ Image rasterise(PangoLayout* layout) {
     const int left = (image.width() - line.width) / 2 - line.x;
     const int top = (image.height() - line.height) / 2 - line.y;
     cairo_move_to(pen.get(), left, top);
-    pango_cairo_show_layout(pen.get(), layout);
+    pango_cairo_layout_path(pen.get(), layout);
+    cairo_fill_preserve(pen.get());
+    cairo_set_line_width(pen.get(), swell);
+    cairo_set_line_join(pen.get(), CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(pen.get());
     cairo_surface_flush(mask.get());
 
     const unsigned char* row = cairo_image_surface_get_data(mask.get());
@@ -68,7 +73,7 @@ Typesetter::Typesetter()
 
 // In Pango's notation: the families in order of preference, then the weight.
 std::string Typesetter::describe(std::string_view font) const {
-    std::string families = table_["fonts"][font].text("Sans");
+    std::string families = table_["fonts"][font]["family"].text("Sans");
     for (const auto& fallback : table_["fallbacks"].items()) families += "," + fallback.text();
     return families + ", Bold";
 }
@@ -77,8 +82,8 @@ Image Typesetter::typeset(std::string_view text, std::string_view font, float fo
                           float wrapWidth) {
     const auto face = owned(pango_font_description_from_string(describe(font).c_str()),
                             pango_font_description_free);
-    pango_font_description_set_absolute_size(
-        face.get(), std::clamp(fontSize, 1.0f, kMaxFontSize) * PANGO_SCALE);
+    const double size = std::clamp(fontSize, 1.0f, kMaxFontSize);
+    pango_font_description_set_absolute_size(face.get(), size * PANGO_SCALE);
 
     const auto layout = owned(pango_layout_new(context_.get()), g_object_unref);
     pango_layout_set_font_description(layout.get(), face.get());
@@ -86,7 +91,8 @@ Image Typesetter::typeset(std::string_view text, std::string_view font, float fo
     if (wrapWidth > 0) pango_layout_set_width(layout.get(), pango_units_from_double(wrapWidth));
     const auto valid = owned(g_utf8_make_valid(std::string(text).c_str(), -1), g_free);
     pango_layout_set_text(layout.get(), valid.get(), -1);
-    return rasterise(layout.get());
+    const double swell = std::clamp(table_["fonts"][font]["swell"].number(), 0.0, 1.0);
+    return rasterise(layout.get(), swell * size);
 }
 
 }  // namespace engine
