@@ -109,12 +109,9 @@ void Batcher::emit(const Piece& piece) {
     if (!toPixels) return;
 
     const Rect uploaded = toRect(quad.texture->coverage().bounds);
-    const Point pixelsPerDot = [&] {
-        const Point scale = scaleOf(quad.placement) * zoom_;
-        return Point{1 / scale.x, 1 / scale.y};
-    }();
     // Four samples, each in the middle of a quarter of the dot that is drawn.
-    const Point spread{pixelsPerDot.x / 4 / uploaded.width, pixelsPerDot.y / 4 / uploaded.height};
+    const Point scale = scaleOf(quad.placement) * zoom_;
+    const Point spread{0.25f / (scale.x * uploaded.width), 0.25f / (scale.y * uploaded.height)};
     const Pixel tint = tintOf(quad.paint);
 
     std::array<Vertex, 4> corners;

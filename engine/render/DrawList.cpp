@@ -8,6 +8,8 @@ namespace {
 
 // Less than this many square pixels cannot be seen.
 constexpr float kLeastArea = 0.01f;
+// Of the texture whose middle pixel makes plain rectangles; like a picture's, no power of two.
+constexpr int kWhiteSide = 3;
 
 bool isDrawable(const Transform& world, const Rect& source) {
     const float stretch = std::abs(world.a * world.d - world.b * world.c);
@@ -37,8 +39,8 @@ void DrawList::add(Texture& texture, const Transform& world, const Rect& source,
 }
 
 void DrawList::fill(const Rect& rect, Color color, Opacity opacity) {
-    if (!white_) white_ = Texture::create(Image(1, 1, {255, 255, 255, 255}));
-    add(*white_, {rect.width, 0, 0, rect.height, rect.x, rect.y}, {color, opacity});
+    if (!white_) white_ = Texture::create(Image(kWhiteSide, kWhiteSide, {255, 255, 255, 255}));
+    add(*white_, {rect.width, 0, 0, rect.height, rect.x, rect.y}, {1, 1, 1, 1}, {color, opacity});
 }
 
 void DrawList::pushClip(const Rect& rect) { clips_.push_back(overlap(rect, clips_.back())); }

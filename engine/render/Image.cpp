@@ -42,11 +42,12 @@ Image::Image(int width, int height, Pixel fill)
       pixels_(index(0, height_), fill) {}
 
 Image Image::cropped(const PixelBox& area) const {
-    const PixelBox inside = area.intersection(box());
-    Image part(inside.width(), inside.height());
+    Image part(area.width(), area.height());
+    const int columns = std::min(part.width_, width_ - area.left);
     for (int y = 0; y < part.height_; ++y) {
-        std::ranges::copy(row(inside.top + y).subspan(inside.left, part.width_),
-                          part.row(y).begin());
+        const auto from = row(std::min(area.top + y, height_ - 1)).subspan(area.left, columns);
+        const auto to = part.row(y);
+        std::fill(std::ranges::copy(from, to.begin()).out, to.end(), from.back());
     }
     return part;
 }

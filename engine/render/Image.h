@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/render/PageAllocator.h"
+
 namespace engine {
 
 struct Pixel {
@@ -62,6 +64,7 @@ public:
     std::span<Pixel> pixels() { return pixels_; }
     std::span<const Pixel> pixels() const { return pixels_; }
 
+    // The area must begin inside the image. Where it runs over, the last column or row repeats.
     Image cropped(const PixelBox& area) const;
     void flipRows();
     void premultiply();
@@ -74,7 +77,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel, PageAllocator<Pixel>> pixels_;
 };
 
 }  // namespace engine

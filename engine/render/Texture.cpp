@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <future>
 #include <vector>
 
@@ -15,6 +16,17 @@ namespace {
 
 // Each holds a whole picture while it works, so more of them would raise the peak of memory.
 constexpr std::size_t kMaxDecoders = 4;
+
+// Mesa's software renderer compiles its shaders anew, for two frames' time, when it first meets a
+// texture with a side that is a power of two. One more column or row spares the game that stumble.
+PixelBox withoutPowersOfTwo(PixelBox box) {
+    const auto extra = [](int side) {
+        return std::has_single_bit(static_cast<unsigned>(side)) && side < Image::kMaxSide ? 1 : 0;
+    };
+    box.right += extra(box.width());
+    box.bottom += extra(box.height());
+    return box;
+}
 
 }  // namespace
 
@@ -51,6 +63,7 @@ void Texture::decode() {
     coverage_ = damaged_ ? Coverage{} : Coverage::of(*image);
     blank_ = coverage_.bounds.empty();
     if (blank_) return;
+    coverage_.bounds = withoutPowersOfTwo(coverage_.bounds);
     pixels_ = coverage_.bounds == box_ ? std::move(*image) : image->cropped(coverage_.bounds);
     pixels_.premultiply();
 }
