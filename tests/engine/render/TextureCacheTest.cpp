@@ -1,0 +1,82 @@
+#include "engine/render/TextureCache.h"
+
+#include <zlib.h>
+
+#include "engine/storage/Files.h"
+#include "tests/engine/render/DrawingTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using TextureCacheTest = DrawingTest;
+
+// Where the first two chunks of an encoded picture begin: its header, then its pixels.
+constexpr std::size_t kHeader = 8;
+constexpr std::size_t kPixels = 33;
+
+std::string flipped(std::string file, std::size_t place) {
+    file[place] ^= 0x55;
+    return file;
+}
+
+// Damages a byte of a short chunk's data, and mends the checksum so that it does not tell.
+std::string forged(const std::string& sound, std::size_t chunk, std::size_t offset) {
+    std::string file = flipped(sound, chunk + 8 + offset);
+    const auto* bytes = reinterpret_cast<const Bytef*>(&file[chunk]);
+    const unsigned length = bytes[2] << 8 | bytes[3];
+    const auto checksum = crc32(0, bytes + 4, length + 4);
+    for (int i = 0; i < 4; ++i) {
+        file[chunk + 8 + length + i] = static_cast<char>(checksum >> (24 - 8 * i));
+    }
+    return file;
+}
+
+TEST_F(TextureCacheTest, ABadPictureIsReportedOnceAndGivesAnEmptySprite) {
+    const std::string sound = encodePng(quarters()).value();
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"missing.png", std::nullopt},
+        {"empty.png", ""},
+        {"text.png", "This is not a picture at all, whatever its name says."},
+        {"cut.png", sound.substr(0, sound.size() / 2)},
+        {"flipped.png", flipped(sound, kPixels + 20)},
+        {"long chunk.png", flipped(sound, kPixels)},
+        {"huge.png", forged(sound, kHeader, 1)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        errors.clear();
+        ASSERT_TRUE(!bytes || writeFile(folder / name, *bytes));
+        EXPECT_EQ(textures().get(name), nullptr) << name;
+        EXPECT_EQ(Sprite::create(name)->size(), Size{}) << name;
+        EXPECT_FALSE(loadPng(folder / name)) << name;
+        EXPECT_THAT(errors, ElementsAre(HasSubstr(name)));
+    }
+}
+
+TEST_F(TextureCacheTest, DamageThatOnlyDecodingFindsIsReportedAndDrawsNothing) {
+    ASSERT_TRUE(writeFile(folder / "deep.png", forged(encodePng(quarters()).value(), kPixels, 0)));
+    scene->addChild(Sprite::create("deep.png"))->setPosition({100, 100});
+    show(quarters(), {200, 100});
+    shoot();
+    shoot();
+    EXPECT_THAT((std::array{at(90, 110), at(190, 110)}), ElementsAre(kNight, kRed));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("deep.png")));
+}
+
+TEST_F(TextureCacheTest, SharesTexturesAndForgetsThemWithoutHarmingTheirUsers) {
+    Sprite* sprite = show(quarters(), {100, 100});
+    textures().get(store(quarters()));
+    frames(1);
+    textures().removeUnused();
+    EXPECT_EQ(textures().count(), 1u);
+    EXPECT_EQ(textures().get(sprite->picture()), sprite->texture());
+
+    textures().purge();
+    EXPECT_NE(textures().get(sprite->picture()), sprite->texture());
+    shoot();
+    EXPECT_EQ(at(90, 110), kRed);
+}
+
+}  // namespace
+}  // namespace engine
