@@ -27,6 +27,7 @@ if(SUNQUILL_SANITIZE)
     target_compile_options(sunquill_checks INTERFACE ${sanitizers} -fno-omit-frame-pointer)
     target_compile_definitions(sunquill_checks INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(sunquill_checks INTERFACE ${sanitizers})
+    target_sources(sunquill_checks INTERFACE "${CMAKE_CURRENT_LIST_DIR}/LeakSuppressions.cpp")
 endif()
 
 find_program(CCACHE ccache)

@@ -23,7 +23,6 @@ public:
 private:
     bool open();
 
-    bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
 };
