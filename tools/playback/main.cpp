@@ -1,0 +1,98 @@
+#include <getopt.h>
+
+#include <array>
+#include <fstream>
+#include <iostream>
+#include <limits>
+
+#include "tools/playback/Playback.h"
+#include "tools/playback/Script.h"
+#include "tools/playback/Words.h"
+
+namespace {
+
+using namespace playback;
+
+enum Status { kPlayed = 0, kGameError = 1, kUnreadable = 2 };
+
+constexpr std::string_view kUsage =
+    R"(Usage: sunquill-playback [--seed N] [--language CODE] [--data DIR] [--assets DIR] SCRIPT
+Plays the game on a virtual 60 Hz clock, with no window. SCRIPT is a file, or - for standard input.
+
+  level N                 enter level N and wait out the transition
+  wait SECONDS            let time pass
+  tap X Y                 down, three frames, up, one frame (design pixels, y up)
+  down X Y [FINGER]       one event, then one frame; so are move X Y [FINGER] and up [FINGER]
+  drag X1 Y1 X2 Y2 ...    down, along the points at 10 px a frame, up
+  back, pause, resume     the back key; to the background and back
+  monkey SECONDS [SEED]   random taps, drags, rubs, second fingers, cancels and back keys
+  shot FILE               draw the frame into a PNG
+  mark TEXT               print "TIME mark TEXT" and flush
+  # ...                   a comment
+
+Prints "TIME sound FILE", "TIME music FILE", "TIME host METHOD [ARGUMENT]" and "TIME error TEXT".
+Exits with 0; with 1 after any error line; with 2 for a script that it cannot read.
+)";
+
+int refuse(const std::string& reason) {
+    std::cerr << "sunquill-playback: " << reason << '\n';
+    return kUnreadable;
+}
+
+int play(std::istream& script, PlaybackOptions options) {
+    Status status = kPlayed;
+    options.onEvent = [&status](const Event& event) {
+        std::cout << event.line() << '\n';
+        if (event.kind == Event::Kind::mark) std::cout.flush();
+        if (event.kind == Event::Kind::error) status = kGameError;
+    };
+    Playback game(std::move(options));
+    if (const auto line = playScript(script, game)) {
+        return refuse("cannot read line " + std::to_string(line->number) + ": " + line->text);
+    }
+    return status;
+}
+
+int play(const std::string& scriptName, const PlaybackOptions& options) {
+    std::error_code error;
+    if (!options.assetFolder.empty() && !is_directory(options.assetFolder, error)) {
+        return refuse("no asset folder at " + options.assetFolder.string());
+    }
+    // Should this fail, the game's first write says so.
+    if (!options.dataFolder.empty()) create_directories(options.dataFolder, error);
+
+    if (scriptName == "-") return play(std::cin, options);
+    std::ifstream script(scriptName);
+    return script ? play(script, options) : refuse("cannot open " + scriptName);
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    constexpr std::array<option, 6> kOptions{{
+        {"seed", required_argument, nullptr, 's'},
+        {"language", required_argument, nullptr, 'l'},
+        {"data", required_argument, nullptr, 'd'},
+        {"assets", required_argument, nullptr, 'a'},
+        {"help", no_argument, nullptr, 'h'},
+    }};
+
+    PlaybackOptions options;
+    for (int key; (key = getopt_long(count, arguments, "", kOptions.data(), nullptr)) != -1;) {
+        switch (key) {
+            case 's': {
+                const auto seed = parseNumber(optarg, 0u, std::numeric_limits<unsigned>::max());
+                if (!seed) return refuse(std::string("not a seed: ") + optarg);
+                options.seed = *seed;
+                break;
+            }
+            case 'l': options.language = optarg; break;
+            case 'd': options.dataFolder = optarg; break;
+            case 'a': options.assetFolder = optarg; break;
+            case 'h': std::cout << kUsage; return kPlayed;
+            default: return kUnreadable;
+        }
+    }
+    if (optind != count - 1) return refuse("give one script, or try --help");
+    return play(arguments[optind], options);
+}
