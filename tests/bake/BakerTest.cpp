@@ -148,6 +148,37 @@ TEST_F(BakerTest, RemovesItsOwnOrphansAndNothingElse) {
                 ElementsAre(pack / "new.png", pack / "painted.png", pack / "stranger.png"));
 }
 
+TEST_F(BakerTest, ComposesACharacterFromItsTablesAndNamesWhatIsMissing) {
+    const auto putDoll = [&](const std::string& recipe, const std::string& part) {
+        put("characters/rigs/doll.json", R"({"slots": {"arm*": {"bone": "arm*", "picture": ")" +
+                                             part + R"("}}, "animations": {"Wave": ")" + recipe +
+                                             R"("}})");
+    };
+    put("characters/cast.json",
+        R"({"Doll": {"sheet": "parts.svg", "parts": "doll any", "rigs": "base doll"}})");
+    put("characters/parts.svg",
+        sheet("<style>.doll { fill: red }</style>" + square("id='doll-arm' x='10' y='-30'") +
+              square("id='any-arm' fill='blue'")));
+    put("characters/rigs/base.json", R"({"bones": {"arm*": {"x": 5}},  // a pair
+        "clips": {"out": {"bones": {"armL": {"rotation": [[0, 9]]}}}, "in": {"mirrors": "out"}}})");
+    putDoll("in", "arm");
+    bakeCleanly();
+    EXPECT_THAT(readFile(pack / "Doll.json"),
+                AllOf(HasSubstr(R"("armL":{"x":-5.0},"armR":{"x":5})"),
+                      HasSubstr(R"("clips":{"in":{"bones":{"armR":{"rotation":[[0,-9.0]]}}}})"),
+                      HasSubstr(R"("bone":"armL","picture":"arm","mirror":true)")));
+    EXPECT_THAT(readFile(pack / "Doll.atlas"), HasSubstr(R"("arm":[0,0,12,12,8.0,32.0])"));
+    EXPECT_EQ(baked("Doll.page.png").pixel(2, 2), kRed);
+    EXPECT_EQ(baked("Doll.half.png").pixel(3, 3), kRed);
+
+    putDoll("in sideways", "arm");
+    EXPECT_THAT(bakePack(assets, pack, {}).errors,
+                ElementsAre(AllOf(HasSubstr("doll.json"), HasSubstr("sideways"))));
+    putDoll("in", "wing");
+    EXPECT_THAT(bakePack(assets, pack, {}).errors,
+                ElementsAre(AllOf(HasSubstr("parts.svg"), HasSubstr("wing"))));
+}
+
 TEST_F(BakerTest, AFaultNamesTheSheetAndTheCulpritForAsLongAsItLasts) {
     const std::pair<std::string, std::string> faults[] = {
         {"<svg>\n<g>\n</svg>", "line 3"},
