@@ -1,0 +1,66 @@
+#include "desktop/Player.h"
+
+#include "Classes/shell/GameApplication.h"
+#include "desktop/FrameClock.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/DeviceBackend.h"
+#include "engine/scene/Director.h"
+
+namespace desktop {
+
+using namespace engine;
+
+Player::Player(Window& window, const std::filesystem::path& assetFolder, const User& user)
+    : window_(window),
+      host_(user),
+      runtime_({assetFolder, user.dataFolder, &host_}),
+      application_(std::make_unique<sunquill::GameApplication>()) {
+    std::error_code error;  // should the folder be impossible, the first write says so
+    std::filesystem::create_directories(user.dataFolder, error);
+    audio().setBackend(openSoundDevice());
+    application_->applicationDidFinishLaunching();
+}
+
+bool Player::run() {
+    FrameClock clock;
+    bool drawn = true;
+    while (drawn && !closed_ && !host_.wasAskedToQuit()) {
+        // In the background there is nothing to do until something happens.
+        if (inBackground_) SDL_WaitEvent(nullptr);
+        const double seconds = clock.awaitFrame();
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        if (inBackground_) continue;
+        director().frame(seconds, [&](Scene& scene) { drawn = window_.show(scene); });
+    }
+    return drawn;
+}
+
+void Player::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: closed_ = true; break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
+        default: controls_.handle(event, window_.size());
+    }
+}
+
+void Player::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: setInBackground(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: setInBackground(false); break;
+    }
+}
+
+void Player::setInBackground(bool inBackground) {
+    if (std::exchange(inBackground_, inBackground) == inBackground) return;
+    if (inBackground) {
+        controls_.liftAllFingers();
+        application_->applicationDidEnterBackground();
+    } else {
+        application_->applicationWillEnterForeground();
+    }
+}
+
+}  // namespace desktop

@@ -1,0 +1,107 @@
+#include "desktop/Controls.h"
+#include "desktop/DesktopHost.h"
+#include "engine/input/Input.h"
+#include "engine/storage/Files.h"
+#include "tests/engine/EngineTest.h"
+#include "tests/support/Shell.h"
+#include "tests/support/TouchLog.h"
+
+namespace desktop {
+namespace {
+
+using namespace engine;
+using namespace testing;
+
+class ControlsTest : public EngineTest {
+protected:
+    ControlsTest() { SDL_VideoInit("dummy"); }
+    ~ControlsTest() override { SDL_VideoQuit(); }
+
+    void send(const SDL_Event& event) { controls.handle(event, {512, 256}); }
+    void button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT, Uint32 mouse = 0) {
+        send({.button = {.type = type, .which = mouse, .button = which, .x = x, .y = y}});
+    }
+    void motion(int x, int y) { send({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}}); }
+    void finger(Uint32 type, SDL_FingerID id, float x) {
+        send({.tfinger = {.type = type, .touchId = 5, .fingerId = id, .x = x, .y = 0.25f}});
+    }
+    std::vector<std::string> heard() {
+        frames(1);
+        return std::exchange(log->lines, {});
+    }
+
+    Controls controls;
+    sunquill::TouchLog* const log = scene->addChild(make<sunquill::TouchLog>());
+};
+
+TEST_F(ControlsTest, TheMouseIsOneFingerInTheStretchedWindow) {
+    motion(1, 1);
+    button(SDL_MOUSEBUTTONDOWN, 1, 1, SDL_BUTTON_RIGHT);
+    button(SDL_MOUSEBUTTONDOWN, 128, 64);
+    motion(200, 64);
+    motion(256, 128);
+    button(SDL_MOUSEBUTTONUP, 900, 300);
+    motion(1, 1);
+    EXPECT_THAT(heard(), ElementsAre("down 0 256,576", "move 0 512,384", "up 0 1024,0"));
+}
+
+TEST_F(ControlsTest, ATouchScreenGivesUpToTwoFingersAndNoEcho) {
+    input().setMultiTouch(true);
+    finger(SDL_FINGERDOWN, 70, 0.25f);
+    button(SDL_MOUSEBUTTONDOWN, 128, 64, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID);
+    finger(SDL_FINGERDOWN, 80, 0.5f);
+    finger(SDL_FINGERDOWN, 90, 0.75f);
+    finger(SDL_FINGERUP, 70, 0.25f);
+    finger(SDL_FINGERMOTION, 90, 1);
+    finger(SDL_FINGERMOTION, 80, 0);
+    controls.liftAllFingers();
+    EXPECT_THAT(heard(), ElementsAre("down 0 256,576", "down 1 512,576", "up 0 256,576",
+                                     "move 1 0,576", "cancel 1 0,576"));
+}
+
+TEST_F(ControlsTest, EscapeHeldDownIsOneBackKey) {
+    for (const Uint8 repeat : {0, 1, 1}) {
+        send({.key = {.type = SDL_KEYDOWN, .repeat = repeat, .keysym = {.sym = SDLK_ESCAPE}}});
+    }
+    EXPECT_THAT(heard(), ElementsAre("back"));
+}
+
+using DesktopHostTest = EngineTest;
+
+TEST_F(DesktopHostTest, SharingKeepsEveryCopyUnderItsDate) {
+    DesktopHost host({.picturesFolder = folder / "new" / "Pictures"});
+    const HostCall share{HostClass::bridge, "SaveImageAndroidJNI", HostSignature::takesText,
+                         "a.png"};
+    host.call(share);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("a.png")));
+
+    for (const char* const picture : {"first", "second", "third"}) {
+        ASSERT_TRUE(writeFile(folder / "a.png", picture));
+        host.call(share);
+    }
+    std::vector<std::string> kept;
+    for (const auto& copy : std::filesystem::directory_iterator(folder / "new" / "Pictures")) {
+        EXPECT_THAT(copy.path().filename(), MatchesRegex("Sunquill [0-9]{4}-[0-9]{2}-.*\\.png"));
+        kept.push_back(readFile(copy).value());
+    }
+    EXPECT_THAT(kept, UnorderedElementsAre("first", "second", "third"));
+}
+
+TEST(Player, SaysInOneLineWhatItLacks) {
+    const struct {
+        std::string environment, arguments, lack;
+    } cases[] = {
+        {"", "--assets /no/such/pack", "/no/such/pack"},
+        {"-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "", "display"},
+        {"SDL_VIDEODRIVER=dummy", "", "OpenGL"},
+    };
+    for (const auto& [environment, arguments, lack] : cases) {
+        const auto outcome =
+            sunquill::runInShell("env " + environment + " '" SUNQUILL_PROGRAM "' " + arguments);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_THAT(outcome.output, MatchesRegex("sunquill: [^\n]*" + lack + "[^\n]*\n"));
+    }
+}
+
+}  // namespace
+}  // namespace desktop
