@@ -1,0 +1,62 @@
+#include "jni/HostedGame.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "Classes/shell/GameApplication.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/DeviceBackend.h"
+#include "engine/core/Notifications.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+
+namespace jni {
+
+using namespace engine;
+
+namespace {
+
+// `D/tag: text` and `E/tag: text`, as a phone's log has them.
+void writeLog(LogLevel level, std::string_view tag, std::string_view text) {
+    std::fprintf(stderr, "%c/%s: %s\n", level == LogLevel::error ? 'E' : 'D',
+                 std::string(tag).c_str(), std::string(text).c_str());
+}
+
+}  // namespace
+
+void HostedGame::setFolders(std::filesystem::path assets, std::filesystem::path writable) {
+    assetFolder_ = std::move(assets);
+    writableFolder_ = std::move(writable);
+}
+
+void HostedGame::surfaceCreated(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    surface_ = {static_cast<float>(width), static_cast<float>(height)};
+    renderer().setFrameSize(width, height);
+    if (isLaunched()) {
+        notifications().post(kComeToForeground);
+    } else {
+        launch();
+    }
+}
+
+void HostedGame::frame(std::int64_t nanoseconds) {
+    const double now = static_cast<double>(nanoseconds) * 1e-9;
+    director().frame(now - std::exchange(previousFrame_, now),
+                     [](Scene& scene) { renderer().draw(scene); });
+}
+
+Point HostedGame::designPoint(float x, float y) const {
+    return {x / surface_.width * kWindowSize.width, (1 - y / surface_.height) * kWindowSize.height};
+}
+
+void HostedGame::launch() {
+    runtime_.emplace(Runtime::Setup{assetFolder_, writableFolder_, &host_, writeLog});
+    audio().setBackend(openSoundDevice());
+    application_ = std::make_unique<sunquill::GameApplication>();
+    application_->applicationDidFinishLaunching();
+}
+
+}  // namespace jni
