@@ -14,7 +14,10 @@ using namespace testing;
 
 class ControlsTest : public EngineTest {
 protected:
-    ControlsTest() { SDL_VideoInit("dummy"); }
+    ControlsTest() {
+        setenv("SDL_VIDEODRIVER", "dummy", true);
+        EXPECT_EQ(SDL_VideoInit(nullptr), 0);
+    }
     ~ControlsTest() override { SDL_VideoQuit(); }
 
     void send(const SDL_Event& event) { controls.handle(event, {512, 256}); }
