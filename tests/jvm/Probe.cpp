@@ -1,0 +1,59 @@
+// The natives of Probe.java: what a phone gives a host and plain Java lacks.
+
+#include <GLES2/gl2.h>
+#include <jni.h>
+#include <jvmti.h>
+
+#include <vector>
+
+#include "tools/playback/OffscreenContext.h"
+
+#define PROBE_NATIVE(type, name) \
+    extern "C" JNIEXPORT type JNICALL Java_org_sunquill_test_Probe_##name
+
+namespace {
+
+playback::OffscreenContext context;
+jvmtiEnv* tools = nullptr;
+
+struct Census {
+    jlong thread;
+    jint localReferences = 0;
+};
+
+jint JNICALL countLocalRoot(jvmtiHeapReferenceKind kind, const jvmtiHeapReferenceInfo* info, jlong,
+                            jlong, jlong, jlong*, jlong*, jint, void* data) {
+    Census& census = *static_cast<Census*>(data);
+    if (kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL && info->jni_local.thread_id == census.thread) {
+        ++census.localReferences;
+    }
+    return 0;  // the roots are enough
+}
+
+}  // namespace
+
+extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
+    if (vm->GetEnv(reinterpret_cast<void**>(&tools), JVMTI_VERSION_1_2) != JNI_OK) return JNI_ERR;
+    const jvmtiCapabilities wanted{.can_tag_objects = 1};
+    return tools->AddCapabilities(&wanted) == JVMTI_ERROR_NONE ? JNI_VERSION_1_4 : JNI_ERR;
+}
+
+PROBE_NATIVE(jboolean, createContext)(JNIEnv*, jclass) { return context.makeCurrent(); }
+
+PROBE_NATIVE(void, destroyContext)(JNIEnv*, jclass) { context.close(); }
+
+PROBE_NATIVE(jintArray, readPixels)(JNIEnv* env, jclass, jint width, jint height) {
+    const jint count = width * height;
+    std::vector<jint> pixels(count);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const jintArray array = env->NewIntArray(count);
+    if (array) env->SetIntArrayRegion(array, 0, count, pixels.data());
+    return array;
+}
+
+PROBE_NATIVE(jint, localReferences)(JNIEnv*, jclass, jlong thread) {
+    Census census{thread};
+    const jvmtiHeapCallbacks callbacks{.heap_reference_callback = countLocalRoot};
+    const jvmtiError error = tools->FollowReferences(0, nullptr, nullptr, &callbacks, &census);
+    return error == JVMTI_ERROR_NONE ? census.localReferences : -1;
+}

@@ -1,0 +1,22 @@
+package org.sunquill.test;
+
+/** An offscreen GL context, and a look into the VM. */
+final class Probe {
+    static {
+        System.loadLibrary("sunquill_probe");
+    }
+
+    static native boolean createContext();
+
+    static native void destroyContext();
+
+    /** The surface, from its bottom row up. */
+    static native int[] readPixels(int width, int height);
+
+    /** How many JNI local references this thread holds just now. */
+    static int localReferences() {
+        return localReferences(Thread.currentThread().getId());
+    }
+
+    private static native int localReferences(long thread);
+}

@@ -1,0 +1,142 @@
+package org.sunquill.test;
+
+import static org.sunquill.test.Device.check;
+import static org.sunquill.test.Device.surfaceX;
+import static org.sunquill.test.Device.surfaceY;
+
+import java.io.IOException;
+import java.util.Arrays;
+import java.util.List;
+import javax.imageio.ImageIO;
+import org.sunquill.engine.Renderer;
+import org.sunquill.game.AndroidJNI;
+
+/** Plays the game as a host with every method. An exception left pending would end it. */
+public final class FullHost {
+    private static final List<String> LATER_LEVELS =
+            List.of("phase_2", "Phase3", "Phase4", "phase5", "Phase_6", "Phase7", "Phase8");
+
+    private final Device device;
+
+    private FullHost(Device device) {
+        this.device = device;
+    }
+
+    public static void main(String[] arguments) throws IOException {
+        try (var device = new Device(arguments[0])) {
+            var host = new FullHost(device);
+            host.speakTooEarly();
+            host.launch();
+            host.touchWithoutTapping();
+            host.enterFirstLevel();
+            host.takeSnapshot();
+            host.visitEveryLevel();
+            host.reportAdvertisements();
+            host.squashForBanner();
+            host.leave();
+        }
+    }
+
+    private void speakTooEarly() {
+        device.tap(552, 334);
+        device.back();
+        Renderer.nativePause();
+        Renderer.nativeResume();
+        AndroidJNI.isAdColonyAdAvailable();
+        AndroidJNI.ScaleMyView("89");
+        Calls.expectNo("");
+    }
+
+    private void launch() {
+        device.createSurface();
+        Calls.expect("setTrackerWithTrackingId <id>", "getCurrentLanguage", "call_multilang 19",
+                "hideMore");
+        device.play(2.5);
+        Calls.expect("call_multilang 1", "sendScreen sunquill_Main_Screen", "showMore",
+                "mainScreenTrue");
+        loseContext();
+    }
+
+    private void touchWithoutTapping() {
+        Renderer.nativeTouchDown(3, surfaceX(552), surfaceY(334));
+        Renderer.nativeTouchCancel(3);
+        Renderer.nativeTouchUp(3, surfaceX(552), surfaceY(334));
+        Renderer.nativeTouchDown(4, surfaceX(552), surfaceY(334));
+        Renderer.nativeTouchMove(4, surfaceX(300), surfaceY(334));
+        Renderer.nativeTouchUp(4, surfaceX(300), surfaceY(334));
+        device.play(1);
+        Calls.expectNo("sendScreen");
+    }
+
+    private void enterFirstLevel() {
+        device.goToLevelScreen();
+        Calls.expect("hideMore", "sendScreen sunquill_LevelScreen", "showMore", "mainScreenFalse",
+                "showInterstitialAd");
+        device.enterLevelOnCard();
+        Calls.expect("hideMore", "sendScreen sunquill_Phase1");
+        loseContext();
+    }
+
+    private void takeSnapshot() throws IOException {
+        var picture = ImageIO.read(device.takeSnapshot().toFile());
+        Calls.expect("SaveImageAndroidJNI Image_Save.png");
+        check(picture.getWidth() == 1024 && picture.getHeight() == 768, "a full-size snapshot");
+        AndroidJNI.saveShareCallback();
+    }
+
+    private void visitEveryLevel() {
+        for (String level : LATER_LEVELS) {
+            device.tap(975, 716);
+            device.play(3.5);
+            Calls.expect("sendScreen sunquill_" + level);
+            loseContext();
+        }
+    }
+
+    private void reportAdvertisements() throws IOException {
+        AndroidJNI.isAdColonyAdAvailable();
+        Calls.expect("showMessageBox AdColony ad Available AdColony ad Available");
+        check(device.settings().contains("\"isAdColonyAdAvailable\": true"), device.settings());
+        AndroidJNI.AdColonyVideoShown();
+        Calls.expect("showMessageBox AdColony Video Compelte AdColony Video Compelte");
+        check(device.settings().contains("\"isAdColonyAdAvailable\": false"), device.settings());
+    }
+
+    private void squashForBanner() throws IOException {
+        device.back();
+        device.play(2.5);
+        Calls.expect("sendScreen sunquill_LevelScreen");
+
+        for (String nonsense : new String[] {null, "", "tall", "99999999999"}) {
+            AndroidJNI.ScaleMyView(nonsense);
+        }
+        device.play(0.6);
+        check(!isBottomRowBlack(), "nonsense squashes nothing");
+        AndroidJNI.ScaleMyView("89");
+        device.play(0.6);
+        check(isBottomRowBlack(), "there is room for a banner");
+        check(device.settings().contains("\"Scale_Ratio\": 0.91"), device.settings());
+    }
+
+    private void leave() {
+        device.back();
+        device.play(2.5);
+        device.back();
+        Calls.expect("sendScreen sunquill_Main_Screen", "getInstance");
+    }
+
+    /** Goes to the background, loses the GL context there, and comes back to the same picture. */
+    private void loseContext() {
+        Renderer.nativePause();
+        int[] before = device.picture();
+        check(Arrays.stream(before).anyMatch(pixel -> pixel != before[0]), "something is drawn");
+        device.createSurface();
+        check(Arrays.equals(device.picture(), before), "the same picture in the new context");
+        Renderer.nativeResume();
+        Calls.expectNo("setTrackerWithTrackingId");
+    }
+
+    private boolean isBottomRowBlack() {
+        return Arrays.stream(device.picture(), 0, Device.WIDTH).allMatch(Device::isBlack);
+    }
+}
