@@ -1,0 +1,141 @@
+#include "Classes/shell/Levels.h"
+#include "tests/shell/ShellSteps.h"
+
+namespace sunquill {
+namespace {
+
+constexpr Point kPreviousArrow{70, 397};
+constexpr Point kNextArrow{953, 397};
+constexpr Point kHome{850, 700};
+constexpr Point kLanguage{950, 700};
+
+class LevelScreenTest : public testing::Test {
+protected:
+    void SetUp() override { goToLevelScreen(game); }
+
+    void turnPage(Point arrow) {
+        game.tap(arrow);
+        game.wait(0.6);
+    }
+
+    std::string card() {
+        const auto cards = game.allShown("Level_?.png");
+        return cards.size() == 1 ? pictureOf(*cards.front()) : "not one card";
+    }
+
+    bool isDimmed(Point arrow) {
+        for (const Node* const item : game.allShown("Setting_*.png")) {
+            if (centreOf(*item) == arrow) return item->opacity() == 150;
+        }
+        return false;
+    }
+
+    Game game;
+};
+
+TEST_F(LevelScreenTest, PagesOneAtATimeAndStopsAtBothEnds) {
+    EXPECT_TRUE(isDimmed(kPreviousArrow));
+    turnPage(kPreviousArrow);
+    EXPECT_EQ(card(), "Level_1.png");
+
+    game.tap(kNextArrow);
+    turnPage(kNextArrow);
+    EXPECT_EQ(card(), "Level_2.png");
+    EXPECT_FALSE(isDimmed(kPreviousArrow) || isDimmed(kNextArrow));
+    EXPECT_EQ(game.soundCount("play button.mp3"), 1);
+
+    for (int tap = 0; tap < 10; ++tap) turnPage(kNextArrow);
+    EXPECT_EQ(card(), "Level_8.png");
+    EXPECT_TRUE(isDimmed(kNextArrow));
+
+    turnPage(kPreviousArrow);
+    EXPECT_EQ(card(), "Level_7.png");
+    EXPECT_EQ(globals().Which_Page, 7);
+    EXPECT_FALSE(isDimmed(kNextArrow));
+}
+
+TEST_F(LevelScreenTest, EachCardOpensItsLevelAndTheBackKeyReturnsToIt) {
+    constexpr std::array kNames{"Phase1", "phase_2", "Phase3", "Phase4",
+                                "phase5", "Phase_6", "Phase7", "Phase8"};
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const auto start = game.now();
+        game.tap(kWindowCentre);
+        game.wait(4);
+        game.back();
+        game.wait(kSettleSeconds);
+
+        const auto built = screensBuilt(game, start);
+        EXPECT_THAT(built, testing::Contains(kNames[level - 1]));
+        EXPECT_EQ(card(), format("Level_%d.png", level));
+        EXPECT_EQ(isDimmed(kPreviousArrow), level == 1);
+        EXPECT_EQ(isDimmed(kNextArrow), level == kLevelCount);
+        EXPECT_EQ(game.hostCount("showInterstitialAd", start), 1);
+        turnPage(kNextArrow);
+    }
+}
+
+TEST_F(LevelScreenTest, ACardTakesATapButNotADrag) {
+    game.drag({{500, 384}, {516, 384}});
+    game.drag({{500, 384}, {484, 384}});
+    game.tap({512, 175});  // on the card's rim, below the tap area
+    EXPECT_FALSE(globals().touchManage);
+
+    game.drag({{500, 384}, {514, 384}});
+    EXPECT_TRUE(globals().touchManage);
+}
+
+TEST_F(LevelScreenTest, ALaunchLocksEverythingElse) {
+    const auto start = game.now();
+    for (const Point place : {kWindowCentre, kWindowCentre, kNextArrow, kHome, kLanguage}) {
+        game.tap(place);
+    }
+    game.back();
+    EXPECT_THAT(game.texts(Event::Kind::sound, start), ElementsAre("PARTICLE.mp3"));
+    game.wait(kSettleSeconds);
+    EXPECT_THAT(screensBuilt(game, start), ElementsAre("Phase1"));
+}
+
+TEST_F(LevelScreenTest, TheBackKeyClosesThePopupAndThenLeaves) {
+    game.tap(kLanguage);
+    game.back();
+    game.wait(kSettleSeconds);
+    EXPECT_TRUE(game.layer<LevelScreen>());
+    EXPECT_FALSE(game.find("PopUp_Box.png"));
+
+    game.back();
+    game.wait(kSettleSeconds);
+    EXPECT_TRUE(game.layer<Main_Screen>());
+}
+
+TEST_F(LevelScreenTest, OnlyTheFirstWayOutIsTaken) {
+    const auto start = game.now();
+    game.tap(kHome);
+    game.tap(kWindowCentre);
+    game.wait(kSettleSeconds);
+    EXPECT_THAT(screensBuilt(game, start), ElementsAre("Main_Screen"));
+}
+
+TEST_F(LevelScreenTest, ACardCaughtAsItSlidesAwayKeepsItsPlaceAmongTheLevels) {
+    game.tap(kNextArrow);
+    game.tap({230, 384});
+    game.wait(kSettleSeconds);
+    EXPECT_EQ(globals().RunningPhase, 1);
+    EXPECT_EQ(globals().Which_Page, 1);
+}
+
+TEST(LevelStrip, IsDeafWhileItFirstSlidesIn) {
+    Game game;
+    game.wait(kSettleSeconds);
+    game.tapPicture("Main_play.png");
+    game.wait(1.7);
+    ASSERT_FALSE(director().isChangingScene());
+    ASSERT_TRUE(game.tapPicture("Level_1.png"));
+    EXPECT_FALSE(globals().touchManage);
+
+    game.wait(0.3);
+    game.tapPicture("Level_1.png");
+    EXPECT_TRUE(globals().touchManage);
+}
+
+}  // namespace
+}  // namespace sunquill
