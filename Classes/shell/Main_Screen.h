@@ -44,7 +44,7 @@ private:
     void boy_Expression();
     void girl1_Exression();  // the girl with the ball
     void girl2_Exression();  // the girl in the sea
-    void girl3_Exression();  // the girl on the sand
+    void girl3_Exression();  // the girl on the log
 
     Node* birdSoundHolder = nullptr;     // runs the birdsong, and shows nothing
     Layer* mainLanguagePopup = nullptr;  // the one that this screen opened last
