@@ -1,5 +1,7 @@
 #include "desktop/Player.h"
 
+#include <alsa/asoundlib.h>
+
 #include "Classes/shell/GameApplication.h"
 #include "desktop/FrameClock.h"
 #include "engine/audio/Audio.h"
@@ -10,6 +12,13 @@ namespace desktop {
 
 using namespace engine;
 
+namespace {
+
+// ALSA would fill the terminal on a machine that merely has no sound card.
+void ignoreAlsaComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
+
 Player::Player(Window& window, const std::filesystem::path& assetFolder, const User& user)
     : window_(window),
       host_(user),
@@ -17,6 +26,7 @@ Player::Player(Window& window, const std::filesystem::path& assetFolder, const U
       application_(std::make_unique<sunquill::GameApplication>()) {
     std::error_code error;  // should the folder be impossible, the first write says so
     std::filesystem::create_directories(user.dataFolder, error);
+    snd_lib_error_set_handler(ignoreAlsaComplaint);
     audio().setBackend(openSoundDevice());
     application_->applicationDidFinishLaunching();
 }

@@ -17,6 +17,9 @@ void setHints() {
     // Left to itself, SDL falls back on drivers that show nothing. SDL_VIDEODRIVER still wins.
     const bool hasWayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? "x11,wayland" : "x11,kmsdrm");
+    // Where there is no driver, EGL fails in a way that can be reported; GLX ends the process.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    setenv("EGL_LOG_LEVEL", "fatal", /*overwrite=*/false);
     SDL_SetHint(SDL_HINT_APP_NAME, "Sunquill");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

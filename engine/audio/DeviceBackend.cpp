@@ -127,6 +127,9 @@ private:
 // Hands every request to a thread of its own, in order, so that no frame waits for a decoder.
 class DeviceBackend final : public AudioBackend {
 public:
+    // SDL only tidies up by itself after threads of its own.
+    ~DeviceBackend() override { worker_.post(SDL_TLSCleanup); }
+
     bool isOpen() const { return device_.isOpen(); }
 
     void playEffect(const Effect& effect) override {
