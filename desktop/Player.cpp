@@ -34,11 +34,15 @@ Player::Player(Window& window, const std::filesystem::path& assetFolder, const U
 bool Player::run() {
     FrameClock clock;
     bool drawn = true;
-    while (drawn && !closed_ && !host_.wasAskedToQuit()) {
+    bool closed = false;
+    while (drawn && !closed && !host_.wasAskedToQuit()) {
         // In the background there is nothing to do until something happens.
         if (inBackground_) SDL_WaitEvent(nullptr);
         const double seconds = clock.awaitFrame();
-        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            closed = closed || event.type == SDL_QUIT;
+            handle(event);
+        }
         if (inBackground_) continue;
         director().frame(seconds, [&](Scene& scene) { drawn = window_.show(scene); });
     }
@@ -46,10 +50,10 @@ bool Player::run() {
 }
 
 void Player::handle(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_QUIT: closed_ = true; break;
-        case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
-        default: controls_.handle(event, window_.size());
+    if (event.type == SDL_WINDOWEVENT) {
+        handleWindowEvent(event.window);
+    } else {
+        controls_.handle(event, window_.size());
     }
 }
 

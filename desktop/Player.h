@@ -30,7 +30,6 @@ private:
     std::unique_ptr<engine::Application> application_;
     Controls controls_;
     bool inBackground_ = false;
-    bool closed_ = false;
 };
 
 }  // namespace desktop

@@ -1,10 +1,12 @@
 #include "desktop/Controls.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/Player.h"
 #include "engine/input/Input.h"
 #include "engine/storage/Files.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/support/Shell.h"
 #include "tests/support/TouchLog.h"
+#include "tools/playback/TemporaryFolder.h"
 
 namespace desktop {
 namespace {
@@ -88,6 +90,25 @@ TEST_F(DesktopHostTest, SharingKeepsEveryCopyUnderItsDate) {
         kept.push_back(readFile(copy).value());
     }
     EXPECT_THAT(kept, UnorderedElementsAre("first", "second", "third"));
+}
+
+TEST(Player, IsInTheBackgroundWhileMinimised) {
+    setenv("SDL_VIDEODRIVER", "offscreen", true);
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    const playback::TemporaryFolder home;
+    Window window(/*fullscreen=*/false);
+    ASSERT_EQ(window.failure(), "");
+    Player player(window, SUNQUILL_PACK_DIR, {.dataFolder = home.path() / "new"});
+    EXPECT_TRUE(exists(home.path() / "new" / "settings.json"));
+
+    for (const Uint8 change : {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+        for (SDL_Event event : {SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = change}},
+                                SDL_Event{.type = SDL_QUIT}}) {
+            SDL_PushEvent(&event);
+        }
+        EXPECT_TRUE(player.run());
+        EXPECT_EQ(director().isPaused(), change == SDL_WINDOWEVENT_MINIMIZED);
+    }
 }
 
 TEST(Player, SaysInOneLineWhatItLacks) {
