@@ -1,5 +1,8 @@
 #include "engine/action/Easing.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace engine {
 namespace {
 
@@ -17,6 +20,12 @@ float bounceOut(float t) {
     if (t < 2 / 2.75f) return arc(1.5f, 1.0f / 4);
     if (t < 2.5f / 2.75f) return arc(2.25f, 1.0f / 16);
     return arc(2.625f, 1.0f / 64);
+}
+
+// Swings about 0, ever wider, and ends on a crest at 1.
+float elasticIn(float t) {
+    constexpr float kPeriod = 0.3f;
+    return std::exp2(10 * (t - 1)) * std::cos(2 * std::numbers::pi_v<float> * (t - 1) / kPeriod);
 }
 
 // The curve over the first half of the time, and its mirror image over the second.
@@ -39,6 +48,8 @@ float eased(Ease ease, float progress) {
         case Ease::bounceOut: return bounceOut(progress);
         case Ease::bounceInOut:
             return inAndOut(progress, [](float t) { return 1 - bounceOut(1 - t); });
+        case Ease::elasticIn: return elasticIn(progress);
+        case Ease::elasticInOut: return inAndOut(progress, elasticIn);
     }
     return progress;
 }

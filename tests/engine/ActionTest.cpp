@@ -34,8 +34,9 @@ protected:
 };
 
 TEST_F(ActionTest, EveryEasedMoveEndsExactlyOnItsTargetAndOnTime) {
-    for (const Ease ease : {Ease::linear, Ease::backIn, Ease::backOut, Ease::backInOut,
-                            Ease::bounceOut, Ease::bounceInOut}) {
+    for (const Ease ease :
+         {Ease::linear, Ease::backIn, Ease::backOut, Ease::backInOut, Ease::bounceOut,
+          Ease::bounceInOut, Ease::elasticIn, Ease::elasticInOut}) {
         node->setPosition({0.1f, 1e6f});
         node->run(moveTo(0.7f, {-3072, 0.3f}, ease));
         frames(41);
@@ -46,7 +47,7 @@ TEST_F(ActionTest, EveryEasedMoveEndsExactlyOnItsTargetAndOnTime) {
     }
 }
 
-TEST(Easing, BackOvershootsAndBounceRebounds) {
+TEST(Easing, BackOvershootsBounceReboundsAndElasticSwings) {
     EXPECT_LT(eased(Ease::backIn, 0.3f), 0);
     EXPECT_GT(eased(Ease::backOut, 0.7f), 1);
     EXPECT_LT(eased(Ease::backInOut, 0.2f), 0);
@@ -54,6 +55,9 @@ TEST(Easing, BackOvershootsAndBounceRebounds) {
     EXPECT_NEAR(eased(Ease::bounceOut, 1 / 2.75f), 1, 1e-4);
     EXPECT_NEAR(eased(Ease::bounceOut, 1.5f / 2.75f), 0.75, 1e-4);
     EXPECT_NEAR(eased(Ease::bounceInOut, 0.5f), 0.5, 1e-4);
+    EXPECT_NEAR(eased(Ease::elasticIn, 0.7f), 0.125, 1e-4);
+    EXPECT_LT(eased(Ease::elasticIn, 0.85f), 0);
+    EXPECT_GT(eased(Ease::elasticInOut, 0.575f), 1);
 }
 
 TEST_F(ActionTest, OfTwoMovesTheLaterWinsAndTheEarlierOnlyKeepsItsTime) {
