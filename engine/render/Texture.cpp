@@ -30,15 +30,21 @@ PixelBox withoutPowersOfTwo(PixelBox box) {
 
 }  // namespace
 
-Texture::Texture(Image image)
-    : box_(image.box()), coverage_(Coverage::whole(box_)), pixels_(std::move(image)) {
-    pixels_.premultiply();
-}
+Texture::Texture(Image image) { assign(std::move(image)); }
 
 Texture::Texture(std::string name, std::filesystem::path file, const PixelBox& box)
     : name_(std::move(name)), file_(std::move(file)), box_(box) {}
 
 Texture::~Texture() = default;
+
+void Texture::assign(Image image) {
+    box_ = image.box();
+    coverage_ = Coverage::whole(box_);
+    pixels_ = std::move(image);
+    pixels_.premultiply();
+    stale_ = {};
+    uploaded_.reset();
+}
 
 void Texture::update(const Image& image, const PixelBox& area) {
     const bool fits = file_.empty() && image.box() == box_;

@@ -42,6 +42,10 @@ public:
     // Known once the texture is prepared.
     const Coverage& coverage() const { return coverage_; }
 
+protected:
+    // Starts afresh with these pixels, which may be of another size.
+    void assign(Image image);
+
 private:
     friend class GlDevice;
     friend class RenderTexture;
