@@ -120,16 +120,19 @@ void FloodFill::TouchOff() {
 
 void FloodFill::touchesBegan(Touches touches) {
     strokeStart = touchPoint = toLocal(touches.front().location);
-    if (paintMode().paint_work_problem_solve) targetColour = pixelAt(touchPoint);
+    strokeStarted = paintMode().paint_work_problem_solve;
+    if (strokeStarted) targetColour = pixelAt(touchPoint);
 }
 
 void FloodFill::touchesMoved(Touches touches) {
     touchPoint = toLocal(touches.front().location);
-    if (paintMode().rand_texture_work && canvasTexture) paintStroke(touchPoint);
+    if (!paintMode().rand_texture_work) strokeStarted = false;
+    if (strokeStarted && canvasTexture) paintStroke(touchPoint);
 }
 
 void FloodFill::touchesEnded(Touches touches) {
     touchPoint = toLocal(touches.front().location);
+    strokeStarted = false;
     if (paintMode().rand_color) setColor(randomColour());
 }
 

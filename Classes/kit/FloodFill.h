@@ -68,6 +68,7 @@ private:
     Pixel targetColour;  // what a fill replaces
     Point touchPoint;
     Point strokeStart;
+    bool strokeStarted = false;  // a finger that stays down after a pinch does not paint
     EffectId paintSoundId = kNoEffect;
 };
 

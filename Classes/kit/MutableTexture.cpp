@@ -64,7 +64,7 @@ Pixel unpackWord(PixelFormat format, std::uint16_t word) {
     return pixel;
 }
 
-void encode(PixelFormat format, std::span<const Pixel> pixels, std::uint8_t* bytes) {
+void writePixels(PixelFormat format, std::span<const Pixel> pixels, std::uint8_t* bytes) {
     if (format == PixelFormat::RGBA8888) {
         std::memcpy(bytes, pixels.data(), pixels.size_bytes());
     } else if (format == PixelFormat::A8) {
@@ -78,7 +78,7 @@ void encode(PixelFormat format, std::span<const Pixel> pixels, std::uint8_t* byt
     }
 }
 
-void decode(PixelFormat format, const std::uint8_t* bytes, std::span<Pixel> pixels) {
+void readPixels(PixelFormat format, const std::uint8_t* bytes, std::span<Pixel> pixels) {
     if (format == PixelFormat::RGBA8888) {
         std::memcpy(static_cast<void*>(pixels.data()), bytes, pixels.size_bytes());
     } else if (format == PixelFormat::A8) {
@@ -127,7 +127,7 @@ Pixel MutableTexture::pixelAt(engine::Point point) const {
     Pixel pixel;
     if (!reaches(point)) return pixel;
     const std::size_t offset = offsetOf(static_cast<int>(point.x), static_cast<int>(point.y));
-    decode(format_, &buffer_[offset], {&pixel, 1});
+    readPixels(format_, &buffer_[offset], {&pixel, 1});
     return pixel;
 }
 
@@ -135,7 +135,7 @@ bool MutableTexture::setPixelAt(engine::Point point, Pixel colour) {
     if (!reaches(point)) return false;
     const int x = static_cast<int>(point.x);
     const int y = static_cast<int>(point.y);
-    encode(format_, {&colour, 1}, &buffer_[offsetOf(x, y)]);
+    writePixels(format_, {&colour, 1}, &buffer_[offsetOf(x, y)]);
     dirty_ = dirty_.united({x, y, x + 1, y + 1});
     return true;
 }
@@ -146,8 +146,8 @@ void MutableTexture::setPixels(const engine::Image& source, const PixelBox& area
                            static_cast<int>(std::ceil(contentSize_.height))};
     const PixelBox inside = area.intersection(content).intersection(source.box());
     for (int y = inside.top; y < inside.bottom; ++y) {
-        encode(format_, source.row(y).subspan(inside.left, inside.width()),
-               &buffer_[offsetOf(inside.left, y)]);
+        writePixels(format_, source.row(y).subspan(inside.left, inside.width()),
+                    &buffer_[offsetOf(inside.left, y)]);
     }
     dirty_ = dirty_.united(inside);
 }
@@ -158,8 +158,8 @@ void MutableTexture::apply() {
     ENGINE_ASSERT(bytesPerPixel_ != 0, "NSInternalInconsistencyException");
     if (bytesPerPixel_ == 0) return;
     for (int y = changed.top; y < changed.bottom; ++y) {
-        decode(format_, &buffer_[offsetOf(changed.left, y)],
-               decoded_.row(y).subspan(changed.left, changed.width()));
+        readPixels(format_, &buffer_[offsetOf(changed.left, y)],
+                   decoded_.row(y).subspan(changed.left, changed.width()));
     }
     update(decoded_, changed);
 }

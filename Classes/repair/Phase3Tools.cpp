@@ -87,12 +87,12 @@ void Phase3::tool_Action(MenuItem* item) {
     const auto taken = static_cast<ToolNumber>(item->tag());
     if (tool(taken).locked) return;
     if (wallPanelShown) scheduleOnce(&Phase3::wall_ColorTouchOff, 0.7f);
-    playEffect("tap button.mp3");
 
     // With one tool out at a time, no two repairs and no two views can overlap.
     for (const ToolNumber other : kAllTools) {
-        if (other != taken) putAway(other);
+        if (other != taken) release(other);
     }
+    playEffect("tap button.mp3");
     item->setScale(0);
     showAt(tool(taken).cursor, kTools[indexOf(taken)].pickUp);
 }
@@ -150,7 +150,7 @@ void Phase3::drag(ToolNumber number) {
 }
 
 void Phase3::release(ToolNumber number) {
-    if (number == gas) releaseGas();
+    if (number == gas && tool(gas).returns) releaseGas();
     hideMarkers();
     putAway(number);
 }
