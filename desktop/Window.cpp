@@ -50,7 +50,7 @@ SDL_Point firstSize() {
 
 Window::Window(bool fullscreen) {
     setHints();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         failure_ = std::string("no display to open a window on (") + SDL_GetError() + ")";
         return;
     }
@@ -72,7 +72,7 @@ Window::Window(bool fullscreen) {
 Window::~Window() {
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
-    SDL_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Size Window::size() const {

@@ -6,6 +6,7 @@
 #include "tests/engine/EngineTest.h"
 #include "tests/support/Shell.h"
 #include "tests/support/TouchLog.h"
+#include "tools/playback/OffscreenContext.h"
 #include "tools/playback/TemporaryFolder.h"
 
 namespace desktop {
@@ -93,7 +94,8 @@ TEST_F(DesktopHostTest, SharingKeepsEveryCopyUnderItsDate) {
 }
 
 TEST(Player, IsInTheBackgroundWhileMinimised) {
-    setenv("SDL_VIDEODRIVER", "offscreen", true);
+    // Starts the off-screen driver, on which the window then opens.
+    ASSERT_TRUE(playback::OffscreenContext().makeCurrent());
     setenv("SDL_AUDIODRIVER", "dummy", true);
     const playback::TemporaryFolder home;
     Window window(/*fullscreen=*/false);
