@@ -159,7 +159,7 @@ void playBedroomStep(Game& game) {
 
 bool isBedroomComplete(Game& game) {
     const auto* const panel = game.layer<SettingPanel>();
-    return panel && game.shown("phase2_img_bed.png") && panel->nextLevelItem->scaleY() < 1;
+    return panel && game.shown("phase2_img_bed.png") && panel->nextLevelItem->hasActions();
 }
 
 void playBedroom(Game& game) {
