@@ -42,6 +42,11 @@ protected:
         playBedroomUntil(game, picture);
         game.wait(1);
     }
+    void flick(Point from, Point to) {
+        game.down(from);
+        game.move(to);
+        game.up();
+    }
     std::size_t nodeCount() { return branchOf(game.scene()).size(); }
 
     Game game;
@@ -49,12 +54,12 @@ protected:
 
 TEST_F(Bedroom, QuickSweepsLeaveNoToolBehind) {
     reach("phase2_dust-remover.png");
-    for (const Point heap : {Point{262, 61}, {957, 139}, {763, 460}, {775, 300}, {501, 356}}) {
-        game.down(kHisHand);
-        game.move(heap);
-        game.up();
-        game.wait(1.5);
-    }
+    const auto sweep = [&](Point heap, double pause) {
+        flick(kHisHand, heap);
+        game.wait(pause);
+    };
+    for (const Point heap : {Point{262, 61}, {957, 139}, {763, 460}}) sweep(heap, 2.5);
+    for (const Point heap : {Point{775, 300}, {501, 356}}) sweep(heap, 1.5);
     game.down(kHisHand);  // in the half second before the tools leave
     game.wait(1.5);
     game.up();
@@ -65,11 +70,6 @@ TEST_F(Bedroom, QuickSweepsLeaveNoToolBehind) {
 
 TEST_F(Bedroom, PillowsWaitForTheLinenAndAHastySheetStillClosesThePopup) {
     reach("phase2_tool-on-hand.png");
-    const auto flick = [&](Point from, Point to) {
-        game.down(from);
-        game.move(to);
-        game.up();
-    };
     const auto placePillows = [&] {
         flick({363, 487}, {400, 600});
         flick({647, 489}, {620, 600});
@@ -147,8 +147,9 @@ TEST_F(Bedroom, RubsAddUpAcrossDragsAndTheFinishedVacuumLeaves) {
     vacuum({600, 200}, 54);
     EXPECT_EQ(game.soundCount("AW NEED TO DO DUSTING .mp3"), 1);
 
-    vacuum({600, 600}, 120);  // grabbed again before it has left
-    EXPECT_FALSE(game.shown(kVacuum));
+    game.down(kHisHand);  // grabbed again before it has left
+    rubAt(game, {600, 600}, 120);
+    EXPECT_FALSE(game.shown("phase2_tool-used.png"));
 }
 
 // Each brings the open popup to a moment at which it is then closed.

@@ -71,6 +71,14 @@ TEST_F(DressUp, CelebratesOnceAndCarriesTheOutfitIntoTheBedroom) {
     EXPECT_EQ(outfit(), (std::array{2, 2, 3}));
 }
 
+TEST_F(DressUp, TheRoomBoySulksWhenLeftAloneUntilTheNextTouch) {
+    const auto* const roomBoy = game.layer<SkeletonAnimation>();
+    game.wait(42);
+    EXPECT_EQ(roomBoy->playing(), "Sad");
+    game.tap({500, 300});
+    EXPECT_EQ(roomBoy->playing(), "Ideal");
+}
+
 TEST_F(DressUp, AListWhosePageIsStillTurningGivesWayToTheNext) {
     ASSERT_TRUE(game.tapPicture(kLists[0].tab));
     game.wait(1.05);
