@@ -1,0 +1,217 @@
+// Which injuries a patient has, and what all their treatments share.
+
+#include "Classes/firstaid/Phase8.h"
+#include "Classes/kit/Motions.h"
+
+namespace sunquill {
+namespace {
+
+// An arrow is placed by its tip, so that it points at an injury and does not hide it.
+constexpr Point kArrowTip{0.5f, 0.1f};
+
+}  // namespace
+
+const Phase8::Treatment& Phase8::treatmentOf(FirstInjury injury) {
+    static constexpr std::array<Treatment, 4> kTreatments{{
+        {.toolPicture = "phase3_ice_bag.png",
+         .addMarks = &Phase8::addBumpMark,
+         .addProps = &Phase8::addIceBagProps,
+         .pickUp = &Phase8::pickUpIceBag,
+         .drag = &Phase8::dragIceBag,
+         .release = &Phase8::releaseIceBag},
+        {.toolPicture = "phase3_syringe_panel.png",
+         .addMarks = &Phase8::addSyringeMark,
+         .addProps = &Phase8::addSyringeProps,
+         .pickUp = &Phase8::pickUpSyringe,
+         .drag = &Phase8::dragSyringe,
+         .release = &Phase8::releaseSyringe},
+        {.toolPicture = "phase3_tweezers.png",
+         .addMarks = &Phase8::addThornMarks,
+         .addProps = &Phase8::addTweezersProps,
+         .pickUp = &Phase8::tweezer_hint_show,
+         .drag = &Phase8::dragTweezers,
+         .release = &Phase8::releaseTweezers},
+        {.toolPicture = "phase3_panel_hammer.png",
+         .addMarks = &Phase8::addJarMark,
+         .addProps = &Phase8::addHammerProps,
+         .pickUp = &Phase8::pickUpHammer,
+         .drag = &Phase8::dragHammer,
+         .release = &Phase8::releaseHammer},
+    }};
+    return kTreatments[static_cast<std::size_t>(injury) - 1];
+}
+
+const Phase8::Treatment& Phase8::treatmentOf(SecondInjury injury) {
+    static constexpr std::array<Treatment, 5> kTreatments{{
+        {.toolPicture = "phase3_oxygen_bottle_panel.png",
+         .voice = "AW YOU NEED OXYGEN .mp3",
+         .addMarks = &Phase8::addOxygenMark,
+         .addProps = &Phase8::addOxygenProps,
+         .pickUp = &Phase8::pickUpOxygen,
+         .drag = &Phase8::dragOxygen,
+         .release = &Phase8::releaseOxygen},
+        {.toolPicture = "phase3_spoon_full.png",
+         .voice = "TIME TO TAKE THE MEDICINE .mp3",
+         .addProps = &Phase8::addSyrupProps,
+         .pickUp = &Phase8::pickUpSpoon,
+         .drag = &Phase8::dragSpoon,
+         .release = &Phase8::releaseSpoon},
+        {.toolPicture = "phase3_spray01.png",
+         .voice = "YOU NEED SPRAY FOR THE BRUSES .mp3",
+         .addMarks = &Phase8::addBruiseMarks,
+         .addProps = &Phase8::addSprayProps,
+         .pickUp = &Phase8::pickUpSpray,
+         .drag = &Phase8::dragSpray,
+         .release = &Phase8::releaseSpray},
+        {.toolPicture = "phase3_xray_panel.png",
+         .voice = "X-RAY TIME .mp3",
+         .addMarks = &Phase8::addCastMark,
+         .addProps = &Phase8::addXrayProps,
+         .pickUp = &Phase8::pickUpScanner},
+        {.toolPicture = "phase3_bandage_roll.png",
+         .addMarks = &Phase8::addCutMarks,
+         .addProps = &Phase8::addBandageProps,
+         .pickUp = &Phase8::startBandage},
+    }};
+    return kTreatments[static_cast<std::size_t>(injury) - 1];
+}
+
+// The blood test always comes with the cut, the thorns with the syrup, the fracture with the bump.
+void Phase8::ran_no_pass() {
+    fist_tools = static_cast<FirstInjury>(randomBelow(4) + 1);
+    if (fist_tools == FirstInjury::bloodTest) {
+        second_tools = SecondInjury::cut;
+    } else if (fist_tools == FirstInjury::thorns) {
+        second_tools = SecondInjury::syrup;
+    } else {
+        second_tools = static_cast<SecondInjury>(randomBelow(5) + 1);
+    }
+    if (second_tools == SecondInjury::fracture) fist_tools = FirstInjury::bump;
+
+    firstTool.treatment = &treatmentOf(fist_tools);
+    secondTool.treatment = &treatmentOf(second_tools);
+}
+
+// Targets and arrows come with the tools, so that a tool works from the moment it can be taken.
+void Phase8::all_toll_ran_move() {
+    playEffect("YOU WILL BE OK NOW .mp3");
+    for (Tool* const tool : {&firstTool, &secondTool}) {
+        tool->sprite = addSprite(this, tool->treatment->toolPicture, tool->slot, {.z = kToolZ});
+        perform(tool->treatment->addProps);
+    }
+    panel_open();
+    schedule(&Phase8::ran_effect, 1, 2);
+}
+
+void Phase8::panel_open() {
+    toolPanel = addSprite(this, "phase8_panel.png", {938, 411}, {.z = 2});
+    toolState = ToolState::idle;
+    setTouchEnabled(true);
+}
+
+void Phase8::ran_effect() {
+    (pulseToggle ? secondTool : firstTool).sprite->run(squeeze(0.7f, 0.85f));
+    pulseToggle = !pulseToggle;
+}
+
+void Phase8::perform(Step step) {
+    if (step) (this->*step)();
+}
+
+SkeletonSprite* Phase8::addMark(const std::string& picture, const char* bone, Point offset) {
+    return SkeletonSprite::pinned(picture, patient, bone, offset);
+}
+
+Sprite* Phase8::addHidden(const std::string& picture, Point position, int z) {
+    return addSprite(this, picture, position, {.z = z, .visible = false});
+}
+
+Sprite* Phase8::addHitBox(Point position, float scale) {
+    return addSprite(this, "close.png", position, {.scale = scale, .visible = false});
+}
+
+Sprite* Phase8::addArrow(Point tip, float rotation) {
+    return addSprite(this, "Arrow.png", tip,
+                     {.z = kToolZ, .rotation = rotation, .anchor = kArrowTip, .visible = false});
+}
+
+Sprite* Phase8::addJumpingArrow(Point tip, float rotation) {
+    Sprite* const arrow = addArrow(tip, rotation);
+    arrow->run(forever(jump(1.5f, 10)));
+    return arrow;
+}
+
+void Phase8::pickUpTool(Tool& tool) {
+    if (toolState != ToolState::idle || !tool.selectable) return;
+    if (!isTouched(tool.sprite, touchPoint)) return;
+    toolState = ToolState::busy;
+    tool.held = true;
+
+    // A pulse still under way would undo the size that the treatment gives its tool.
+    unschedule(&Phase8::ran_effect);
+    tool.sprite->stopAllActions();
+    tool.sprite->setScale(1);
+    tool.sprite->setZOrder(kHeldZ);
+    otherThan(tool).sprite->setOpacity(kUsedOpacity);
+
+    react(tool.glance);
+    playEffect("tap button.mp3");
+    if (std::exchange(tool.voicePending, false) && tool.treatment->voice) {
+        playEffect(tool.treatment->voice);
+    }
+    perform(tool.treatment->pickUp);
+}
+
+void Phase8::dragTool(Tool& tool) {
+    if (!tool.held || !tool.treatment->drag) return;
+    settingPanel->HideSettingPanel();
+    perform(tool.treatment->drag);
+}
+
+void Phase8::releaseTool(Tool& tool) {
+    if (!std::exchange(tool.held, false) || !tool.treatment->release) return;
+    putBack(tool);
+    offerOtherThan(tool);
+    toolState = ToolState::idle;
+    perform(tool.treatment->release);
+}
+
+// The tool has arrived, and from here on its treatment leads it.
+void Phase8::reachInjury(Tool& tool, Node* arrow) {
+    tool.held = false;
+    arrow->setVisible(false);
+    settingPanel->ShowSettingPanel();
+}
+
+void Phase8::putBack(Tool& tool) {
+    tool.sprite->setPosition(tool.slot);
+    tool.sprite->setZOrder(kToolZ);
+    tool.sprite->setVisible(true);
+}
+
+void Phase8::offerOtherThan(const Tool& tool) {
+    const Tool& other = otherThan(tool);
+    if (other.selectable) other.sprite->setOpacity(kOpaque);
+}
+
+void Phase8::closeRound(Tool& tool) {
+    tool.roundPending = false;
+    tool.selectable = false;
+    tool.held = false;
+}
+
+void Phase8::completeRound(Tool& tool) {
+    closeRound(tool);
+    putBack(tool);
+    tool.sprite->setOpacity(kUsedOpacity);
+    offerOtherThan(tool);
+    toolState = ToolState::idle;
+    react("Ideal_Happy");
+}
+
+void Phase8::tools_complt_particl(Point position) {
+    playEffect("PARTICLE.mp3");
+    addParticles(this, "ToolCompleteParticle.plist", position, {.z = 30});
+}
+
+}  // namespace sunquill
