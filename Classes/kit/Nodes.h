@@ -41,6 +41,11 @@ T* addNode(Node* parent, T* node, Point position, const Placement& placement = {
 Sprite* addSprite(Node* parent, const std::string& picture, Point position,
                   const Placement& placement = {});
 
+// A sprite that is out of play from the start.
+inline Sprite* addParked(Node* parent, const std::string& picture, int z = 0) {
+    return addSprite(parent, picture, kParked, {.z = z, .scale = 0});
+}
+
 ParticleSystem* addParticles(Node* parent, const std::string& file, Point position,
                              const Placement& placement = {});
 
