@@ -1,0 +1,72 @@
+#pragma once
+
+#include <algorithm>
+
+#include "Classes/kit/Nodes.h"
+
+namespace sunquill::pool {
+
+// Something that a finger carries from where it lies to where it belongs.
+struct Draggable {
+    Sprite* sprite = nullptr;   // as it lies
+    Sprite* dragged = nullptr;  // as it is carried; may be the same sprite
+    bool enabled = true;        // can be picked up
+    bool held = false;          // goes home if the finger is lifted now
+    bool delivered = false;
+
+    // Shows it at the point, above everything that lies about.
+    void carryTo(Point point) const {
+        constexpr int kCarriedZ = 10;
+        if (dragged != sprite) {
+            park(sprite);
+            dragged->setScale(1);
+        }
+        dragged->setPosition(point);
+        dragged->setZOrder(kCarriedZ);
+    }
+
+    void putBack(Point home) {
+        held = false;
+        park(dragged);
+        showAt(sprite, home);
+    }
+
+    // Delivered stays delivered: no pulse that is still running may show it again.
+    void deliver() {
+        held = enabled = false;
+        delivered = true;
+        sprite->stopAllActions();
+        park(dragged);
+    }
+};
+
+// The first of the things for which `test` holds, or null.
+template <class Things, class Test>
+auto* firstOf(Things& things, Test test) {
+    const auto found = std::ranges::find_if(things, test);
+    return found == things.end() ? nullptr : &*found;
+}
+
+// Takes hold of the first thing that can be picked up at the point, if any.
+template <class Things>
+auto* pickUp(Things& things, Point point) {
+    auto* const thing = firstOf(
+        things, [=](const Draggable& it) { return it.enabled && isTouched(it.sprite, point); });
+    if (thing) {
+        playEffect("tap button.mp3");
+        thing->held = true;
+    }
+    return thing;
+}
+
+template <class Things>
+auto* heldOne(Things& things) {
+    return firstOf(things, &Draggable::held);
+}
+
+template <class Things>
+bool allDelivered(const Things& things) {
+    return std::ranges::all_of(things, &Draggable::delivered);
+}
+
+}  // namespace sunquill::pool

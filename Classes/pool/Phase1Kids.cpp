@@ -1,0 +1,84 @@
+// The last stage: four children come to the chairs, and wait to be served.
+
+#include "Classes/kit/Motions.h"
+#include "Classes/kit/SkeletonSprite.h"
+#include "Classes/pool/Phase1.h"
+
+namespace sunquill {
+
+using namespace pool;
+
+namespace {
+
+// clang-format off
+constexpr std::array<KidFacts, 4> kKids{{
+    {"Girl_02", "Ideal_EB_p1", "GIRL HAPPY.mp3", {-200, 419}, {75, 419},
+     {141, 455}, {87, 522},  {87, 522},  {115, 585}, {127, 565}, 0.5f, &Phase1::Char1_drinkEnd_Action},
+    {"Boy_02", "Ideal_EB_p1", "HAPPY.mp3", {-200, 444}, {316, 432},
+     {380, 465}, {326, 534}, {326, 534}, {353, 593}, {371, 581}, 0.5f, &Phase1::Char2_drinkEnd_Action},
+    {"Girl_04", "Claping_EB_P1", "GIRL HAPPY.mp3", {1500, 432}, {569, 444},
+     {635, 480}, {580, 543}, {580, 543}, {608, 605}, {625, 588}, 0.5f, &Phase1::Char3_drinkEnd_Action},
+    {"Boy_01", "Claping_EB_P1", "HAPPY.mp3", {1500, 435}, {829, 435},
+     {885, 480}, {840, 536}, {840, 546}, {868, 601}, {883, 585}, 0.3f, &Phase1::Char4_drinkEnd_Action},
+}};
+// clang-format on
+
+constexpr float kKidScale = 0.3f;
+constexpr int kUmbrellaZ = 5;  // over the children who sit under them
+constexpr int kArrowZ = 6;
+
+Sprite* addArrow(Node* parent, Point home) {
+    Sprite* const arrow =
+        addSprite(parent, "Arrow.png", home, {.z = kArrowZ, .scale = 0, .rotation = 45});
+    arrow->run(bob(1, 0.7f, home - Point{12, 15}, home));
+    return arrow;
+}
+
+}  // namespace
+
+void Phase1::addKids() {
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        Kid& kid = kids[i];
+        const KidFacts& facts = kKids[i];
+        kid.facts = &facts;
+        kid.skeleton =
+            addCharacter(this, facts.skeleton, facts.firstAnimation, facts.start, {.scale = 0});
+        kid.kidTowel =
+            SkeletonSprite::pinned("Phase1_use_towel01.png", kid.skeleton, "Body", {40, 130});
+        kid.kidTowel->setScale(0);
+        kid.drinkArrow = addArrow(this, facts.drinkArrow);
+        kid.bodyArrow = addArrow(this, facts.bodyArrow);
+    }
+}
+
+void Phase1::startKids() {
+    kidsArrived_ = true;
+    playLater(2, "GIVE KIDS WHAT'S THEY WANT.mp3", 2);
+    playLater(1, "CLAP.mp3", 3);
+    for (const Umbrella& umbrella : umbrellas) umbrella.sprite->setZOrder(kUmbrellaZ);
+    for (const Kid& kid : kids) {
+        kid.skeleton->setScale(kKidScale);
+        kid.skeleton->run(moveTo(0.7f, kid.facts->place));
+    }
+    startMoods();
+    bringInTools();
+}
+
+void Kid::perform(const char* animation, Play play) const {
+    skeleton->clearTrack();
+    skeleton->setToSetupPose();
+    skeleton->set(animation, play);
+}
+
+void Kid::cheer() const {
+    playEffect(facts->happySound);
+    perform("Ideal_Happy_p1");
+}
+
+void Kid::thank() const {
+    if (kidTowel->scaleX() != 0) return cheer();
+    playEffect("CLAP.mp3");
+    perform("Claping_EB_P1");
+}
+
+}  // namespace sunquill
