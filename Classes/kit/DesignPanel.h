@@ -44,7 +44,7 @@ public:
     void slideOut(float seconds, float x = kOffScreenX);
 
 private:
-    static constexpr float kOffScreenX = -300;
+    static constexpr float kOffScreenX = -310;  // half the panel, and a little
 
     void addButtons();
     void addStrip();
