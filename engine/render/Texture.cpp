@@ -52,8 +52,12 @@ void Texture::update(const Image& image, const PixelBox& area) {
     if (!fits) return;
     const PixelBox inside = area.intersection(box_);
     for (int y = inside.top; y < inside.bottom; ++y) {
-        std::ranges::transform(image.row(y).subspan(inside.left, inside.width()),
-                               &pixels_.at(inside.left, y), premultiplied);
+        std::ranges::transform(
+            image.row(y).subspan(inside.left, inside.width()), &pixels_.at(inside.left, y),
+            [](Pixel pixel) {
+                return pixel.alpha == 255 ? pixel
+                                          : premultiplied(pixel);  // spares a painting the calls
+            });
     }
     stale_ = stale_.united(inside);
 }
