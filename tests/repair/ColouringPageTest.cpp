@@ -210,6 +210,11 @@ TEST_F(ColouringPageTest, ThePreviewShowsTheWholePaintingAndKeepsTouchesFromTheP
     game.tapPicture("done-process.png");
     EXPECT_EQ(canvasAt(kFishHead), kPaper);
     EXPECT_TRUE(game.shown("paint_view_bg.png"));
+
+    game.tapNode(game.allShown("phase3_close.png").back());
+    fill(kFishHead, kYellowStick);
+    EXPECT_FALSE(game.shown("paint_view_bg.png"));
+    EXPECT_EQ(canvasAt(kFishHead), kYellow);
 }
 
 TEST_F(ColouringPageTest, APaintingThatCannotBeSavedIsLoggedAndStillShown) {
