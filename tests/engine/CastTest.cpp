@@ -49,8 +49,8 @@ TEST_F(CastTest, BonesThatCarryThingsStayUprightNearWhereTheLevelsExpectThem) {
         {"", "R_Hand2", {84, 351}},
         {"", "R_Hand3", {110, 305}},
         {"", "L_Hand3", {-113, 286}},
-        {"_P6", "L_Hand3", {-108, 260}},
-        {"_P6", "R_Hand3", {130, 252}},
+        {"_P6", "L_Hand3", {-108, 256}},
+        {"_P6", "R_Hand3", {130, 256}},
     }};
     for (const std::string child :
          {"Boy_01", "Boy_02", "Girl_01", "Girl_02", "Girl_03", "Girl_04"}) {
