@@ -1,0 +1,107 @@
+#include "Classes/beach/Phase4.h"
+
+// Once the cap or the towel is on, a panel offers its designs. No request holds both.
+
+namespace sunquill {
+namespace {
+
+constexpr const char* kLookAtPanel = "Ideal_Down_around_EB_Normal";
+
+}  // namespace
+
+constinit const Phase4::DesignFacts Phase4::kCapDesigns{
+    .tool = ToolId::cap,
+    .buttonPictures = "Pannel_cap0%d.png",
+    .previewPictures = "girl01-cap0%d.png",
+    .previewTarget = {495, 643},
+    .look = "Lookaround_Up_Happy",
+    .sparkle = {498, 660},
+};
+
+constinit const Phase4::DesignFacts Phase4::kTowelDesigns{
+    .tool = ToolId::towel,
+    .buttonPictures = "Pannel_towel0%d.png",
+    .previewPictures = "Ph4_Char_towel0%d.png",
+    .previewTarget = {469, 452},
+    .look = "Ideal_Left_around_EB_Normal",
+    .sparkle = {541, 466},
+};
+
+void Phase4::offerDesigns(Step entry) {
+    panelArmed = true;
+    scheduleOnce(entry, 0.2f);
+    scheduleOnce(&Phase4::towel_DoneAction, 1);
+}
+
+// The wish counts as granted now, whether or not a design is chosen.
+void Phase4::openPanel(const DesignFacts& facts) {
+    designs = &facts;
+    shrinkIcon(facts.tool);
+    designPreview = addSprite(this, format(facts.previewPictures, 1), {}, {.z = 20, .scale = 0});
+    designPanel = addChild(DesignPanel::create({
+        .buttonPictures = facts.buttonPictures,
+        .gap = 30,
+        .pageX = {0, -450, -770},
+        .doneScale = 0.7f,
+        .arrowRestSeconds = 0.7f,
+        .dimArrowClicks = false,
+        .onDesign = callbackTo(this, &Phase4::chooseDesign),
+        .onDone = [this] { finishDesigning(); },
+    }));
+}
+
+void Phase4::towel_DoneAction() {
+    if (thoughtBubble->areIconsDownTo(0)) thoughtBubble->setScale(0);
+}
+
+void Phase4::chooseDesign(MenuItem* item) {
+    showLook(kLookAtPanel);
+    playEffect("tap button.mp3");
+    designChoice = item->tag();
+    designPanel->markChosen(item);
+    designPanel->setDesignsEnabled(false);
+
+    designPreview->setPosition(touchPoint);
+    designPreview->setPicture(format(designs->previewPictures, designChoice));
+    designPreview->run(delay(0.5f),
+                       together(moveTo(0.8f, designs->previewTarget), scaleTo(0.5f, 1)));
+    scheduleOnce(&Phase4::wearDesign, 1);
+}
+
+void Phase4::wearDesign() {
+    showLook(designs->look);
+    playEffect("object selection sticker.mp3");
+    scheduleOnce(&Phase4::Appreciation, 0.1f);
+    addParticles(this, "ToolCompleteParticle.plist", designs->sparkle, {.z = 10000});
+    designPanel->setDesignsEnabled(true);
+    designPreview->stopAllActions();
+    designPreview->setScale(0);
+
+    // Each child has caps cut to its own head.
+    const char* const pictures =
+        designs->tool == ToolId::cap ? child->capSet : designs->previewPictures;
+    tool(designs->tool).worn.front()->setPicture(format(pictures, designChoice));
+}
+
+void Phase4::finishDesigning() {
+    showLook(kLookAtPanel);
+    designPanel->slideOut(0.5f);
+    scheduleOnce(&Phase4::check_Complete, 1);
+}
+
+void Phase4::closePanelIfArmed() {
+    if (!panelArmed) return;
+    scheduleOnce(&Phase4::cap_towel_TouchOff, 0.1f);
+    scheduleOnce(&Phase4::check_Complete, 1);
+}
+
+void Phase4::cap_towel_TouchOff() {
+    if (designPanel) {
+        designPanel->slideOut(0.5f, -500);
+        designPanel->run(delay(1), scaleTo(0, 0));
+    }
+    panelArmed = false;
+    scheduleOnce(&Phase4::cap_towel_TouchOn, 1);
+}
+
+}  // namespace sunquill

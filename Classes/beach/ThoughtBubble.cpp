@@ -1,0 +1,39 @@
+#include "Classes/beach/ThoughtBubble.h"
+
+#include <algorithm>
+
+#include "Classes/kit/Nodes.h"
+
+namespace sunquill {
+
+ThoughtBubble::ThoughtBubble(const Request& request)
+    : Sprite("Ph4toughtBubble.png"), request_(request) {
+    for (int place = 0; place < request.iconCount(); ++place) {
+        const int number = static_cast<int>(request.toolAt(place));
+        ImgHintTool[slotAt(place)] = addSprite(this, format("Ph4_Hint_Tool%d.png", number),
+                                               request.layout().iconPlaces[place], {.scale = 0.4f});
+    }
+}
+
+void ThoughtBubble::shrinkIcon(ToolId tool) {
+    ImgHintTool[slotAt(request_.placeOf(tool))]->run(scaleTo(kShrinkSeconds, 0));
+}
+
+bool ThoughtBubble::areIconsDownTo(float scale) const {
+    return std::ranges::all_of(
+        ImgHintTool, [scale](const Sprite* icon) { return !icon || icon->scaleX() <= scale; });
+}
+
+bool ThoughtBubble::sparkleOnce() {
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        const Sprite* const icon = ImgHintTool[slot];
+        if (!icon || icon->scaleX() > 0 || iconBurstDone[slot]) continue;
+        iconBurstDone[slot] = true;
+        playEffect("PARTICLE.mp3");
+        addParticles(this, "Pimple.plist", icon->position());
+        return true;
+    }
+    return false;
+}
+
+}  // namespace sunquill
