@@ -107,6 +107,7 @@ private:
     bool dragChair();
     bool returnChair();
     void placeChair(pool::Chair& chair);
+    void restartChairHints(float wait);
     void hintChair(const pool::Chair& chair);
     bool finishChairs();
 

@@ -18,6 +18,7 @@ namespace {
 
 // clang-format off
 constexpr std::array<ChairFacts, 4> kChairs{{
+    // start     home        spot        target      burst       dropIn      landing
     {{191, 507}, {191, 507}, {78, 474},  {78, 471},  {78, 474},  {78, 530},  {78, 474},
      {{189, 465}, {87, 445}, 1.5f, 1}, 4, &Phase1::hint_chair2Action},
     {{425, 525}, {425, 525}, {315, 484}, {315, 481}, {315, 484}, {315, 550}, {315, 484},
@@ -57,12 +58,18 @@ void Phase1::chair_Action() {
     playEffect("PUT THE OBJECTS IN THE CORRECT PLACE .mp3");
     hintLayer->HideHint();
     unschedule(&Phase1::hint_Action);
-    scheduleOnce(&Phase1::hint_chair1Action, 0.1f);
+    restartChairHints(0.1f);
     for (Chair& chair : chairs) {
         chair.enabled = true;
         chair.chairSpot->setScale(1);
         chair.chairSpot->run(moveTo(0.7f, chair.facts->spot));
     }
+}
+
+// There is only ever one cycle: two would cut each other's hints short.
+void Phase1::restartChairHints(float wait) {
+    for (const ChairFacts& facts : kChairs) unschedule(facts.nextHint);
+    scheduleOnce(&Phase1::hint_chair1Action, wait);
 }
 
 // One step of a cycle that goes round the chairs without end.
@@ -89,7 +96,7 @@ bool Phase1::dragChair() {
 void Phase1::placeChair(Chair& chair) {
     praiseAfter(0.2f);
     playEffect("object put in shadow.mp3");
-    scheduleOnce(&Phase1::hint_chair1Action, 1.5f);
+    restartChairHints(1.5f);
     burstAt(chair.facts->burst);
     chair.deliver();
     showAt(chair.sprite, chair.facts->dropIn);
@@ -101,7 +108,7 @@ bool Phase1::returnChair() {
     Chair* const chair = heldOne(chairs);
     if (!chair) return false;
     hintLayer->OneWayHintAnimation(chair->facts->hint);
-    scheduleOnce(&Phase1::hint_chair1Action, chair->facts->hintCycleWait);
+    restartChairHints(chair->facts->hintCycleWait);
     chair->putBack(chair->facts->home);
     return true;
 }

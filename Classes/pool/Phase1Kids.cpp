@@ -12,14 +12,29 @@ namespace {
 
 // clang-format off
 constexpr std::array<KidFacts, 4> kKids{{
-    {"Girl_02", "Ideal_EB_p1", "GIRL HAPPY.mp3", {-200, 419}, {75, 419},
-     {141, 455}, {87, 522},  {87, 522},  {115, 585}, {127, 565}, 0.5f, &Phase1::Char1_drinkEnd_Action},
-    {"Boy_02", "Ideal_EB_p1", "HAPPY.mp3", {-200, 444}, {316, 432},
-     {380, 465}, {326, 534}, {326, 534}, {353, 593}, {371, 581}, 0.5f, &Phase1::Char2_drinkEnd_Action},
-    {"Girl_04", "Claping_EB_P1", "GIRL HAPPY.mp3", {1500, 432}, {569, 444},
-     {635, 480}, {580, 543}, {580, 543}, {608, 605}, {625, 588}, 0.5f, &Phase1::Char3_drinkEnd_Action},
-    {"Boy_01", "Claping_EB_P1", "HAPPY.mp3", {1500, 435}, {829, 435},
-     {885, 480}, {840, 536}, {840, 546}, {868, 601}, {883, 585}, 0.3f, &Phase1::Char4_drinkEnd_Action},
+    {.skeleton = "Girl_02", .firstAnimation = "Ideal_EB_p1", .happySound = "GIRL HAPPY.mp3",
+     .start = {-200, 419}, .place = {75, 419}, .sidePoint = {141, 455},
+     .towelPoint = {87, 522}, .towelLanding = {87, 522},
+     .drinkArrow = {115, 585}, .bodyArrow = {127, 565},
+     .towelPanelWait = 0.5f, .drinkEnd = &Phase1::Char1_drinkEnd_Action},
+
+    {.skeleton = "Boy_02", .firstAnimation = "Ideal_EB_p1", .happySound = "HAPPY.mp3",
+     .start = {-200, 444}, .place = {316, 432}, .sidePoint = {380, 465},
+     .towelPoint = {326, 534}, .towelLanding = {326, 534},
+     .drinkArrow = {353, 593}, .bodyArrow = {371, 581},
+     .towelPanelWait = 0.5f, .drinkEnd = &Phase1::Char2_drinkEnd_Action},
+
+    {.skeleton = "Girl_04", .firstAnimation = "Claping_EB_P1", .happySound = "GIRL HAPPY.mp3",
+     .start = {1500, 432}, .place = {569, 444}, .sidePoint = {635, 480},
+     .towelPoint = {580, 543}, .towelLanding = {580, 543},
+     .drinkArrow = {608, 605}, .bodyArrow = {625, 588},
+     .towelPanelWait = 0.5f, .drinkEnd = &Phase1::Char3_drinkEnd_Action},
+
+    {.skeleton = "Boy_01", .firstAnimation = "Claping_EB_P1", .happySound = "HAPPY.mp3",
+     .start = {1500, 435}, .place = {829, 435}, .sidePoint = {885, 480},
+     .towelPoint = {840, 536}, .towelLanding = {840, 546},
+     .drinkArrow = {868, 601}, .bodyArrow = {883, 585},
+     .towelPanelWait = 0.3f, .drinkEnd = &Phase1::Char4_drinkEnd_Action},
 }};
 // clang-format on
 

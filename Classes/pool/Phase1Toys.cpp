@@ -31,6 +31,7 @@ Action bouncing() { return forever(delay(0.9f), jump(0.7f, 10, 2)); }
 
 // clang-format off
 constexpr std::array<ToyFacts, 3> kToys{{
+    // home      target      place       rest        hint      placed
     {{531, 118}, {328, 237}, {312, 286}, {312, 286}, rocking,  rocking,  Finish::splash, {312, 286}},
     {{319, 85},  {688, 323}, {680, 302}, {680, 302}, paddling, drifting, Finish::splash, {688, 323}},
     {{756, 103}, {530, 371}, {438, 442}, {438, 420}, bouncing, bouncing, Finish::burst,  {435, 426}},
@@ -41,22 +42,21 @@ constexpr Point kOffStage{-300, 219};
 constexpr Size kTargetSize{30, 30};
 
 void bounceIn(Sprite* sprite, Point to) {
-    sprite->setScale(1);
+    showAt(sprite, kOffStage);
     sprite->run(moveTo(0.5f, to, Ease::bounceOut));
 }
 
 }  // namespace
 
 void Phase1::addToys() {
-    for (int number = 1; Toy & toy : panelToys) {
-        toy.facts = &kToys[number - 1];
-        toy.toyHint =
-            addSprite(this, format("Phase1_toy0%d-hint.png", number), kOffStage, {.scale = 0});
-        toy.sprite =
-            addSprite(this, format("Phase1_pannel_toy0%d.png", number), kOffStage, {.scale = 0});
+    for (std::size_t i = 0; i < panelToys.size(); ++i) {
+        Toy& toy = panelToys[i];
+        const int number = static_cast<int>(i) + 1;
+        toy.facts = &kToys[i];
+        toy.toyHint = addParked(this, format("Phase1_toy0%d-hint.png", number));
+        toy.sprite = addParked(this, format("Phase1_pannel_toy0%d.png", number));
         toy.dragged = addParked(this, format("Phase1_movable_toy0%d.png", number));
         toy.placedToy = addParked(this, format("Phase1_use_toy0%d.png", number));
-        ++number;
     }
 }
 

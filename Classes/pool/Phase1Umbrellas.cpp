@@ -20,6 +20,7 @@ namespace {
 
 // clang-format off
 constexpr std::array<UmbrellaFacts, 4> kUmbrellas{{
+    // home      shadow      arrowLow    arrowHigh   designPoint
     {{135, 568}, {136, 567}, {137, 575}, {137, 600}, {137, 573}, 0.8f,
      &Phase1::scroll_Entry,  &Phase1::umbrella1_textureChange},
     {{372, 597}, {373, 597}, {371, 602}, {371, 630}, {375, 604}, 0.5f,
