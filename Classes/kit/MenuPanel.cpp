@@ -1,5 +1,7 @@
 #include "Classes/kit/MenuPanel.h"
 
+#include "Classes/kit/Motions.h"
+
 namespace sunquill {
 
 bool StripMenu::touchBegan(const Touch& touch) {
@@ -14,6 +16,14 @@ bool StripMenu::touchBegan(const Touch& touch) {
 bool StripMenu::firesOnRelease(const Touch& touch) const {
     constexpr float kTapTravel = 12;
     return band_.holds(touch.location) && isTap(touch.location.x, kTapTravel);
+}
+
+void pulseOnly(MenuItem* chosen) {
+    for (const auto& item : chosen->parent()->children()) {
+        item->stopAllActions();
+        if (item.get() != chosen) item->setScale(1);
+    }
+    chosen->run(pulse(0.7f, 0.9f));
 }
 
 }  // namespace sunquill

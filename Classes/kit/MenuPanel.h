@@ -30,6 +30,9 @@ private:
     TapBand band_;
 };
 
+// The item pulses without end, and the others of its menu come to rest.
+void pulseOnly(MenuItem* chosen);
+
 template <const TapBand& kBand>
 struct BandedMenu {
     static StripMenu* createWithArray(const std::vector<MenuItem*>& items) {
