@@ -94,6 +94,8 @@ private:
     // A tool that comes in eight designs.
     struct DesignFacts {
         ToolId tool;
+        void (Phase4::*onChoice)(MenuItem*);
+        Step onLanding;  // of the preview
         const char* buttonPictures;
         const char* previewPictures;
         Point previewTarget;
@@ -202,8 +204,14 @@ private:
     void cap_ScrollEntry() { openPanel(kCapDesigns); }
     void towel_ScrollEntry() { openPanel(kTowelDesigns); }
     void openPanel(const DesignFacts& facts);
-    void chooseDesign(MenuItem* item);
-    void wearDesign();
+    void cap_Action(MenuItem* item) { chooseDesign(kCapDesigns, item); }
+    void towel_Action(MenuItem* item) { chooseDesign(kTowelDesigns, item); }
+    void chooseDesign(const DesignFacts& facts, MenuItem* item);
+    void cap_TextureChange() { wearDesign(kCapDesigns, charCap, child->capSet); }
+    void towel_TextureChange() {
+        wearDesign(kTowelDesigns, charTowel, kTowelDesigns.previewPictures);
+    }
+    void wearDesign(const DesignFacts& facts, Sprite* worn, const char* pictures);
     void finishDesigning();
     void towel_DoneAction();  // closes a bubble that the cap or the towel has emptied
     void closePanelIfArmed();
@@ -251,7 +259,6 @@ private:
     TubeState tubeState = TubeState::flat;
 
     DesignPanel* designPanel = nullptr;
-    const DesignFacts* designs = nullptr;  // those on the panel
     Sprite* designPreview = nullptr;
     int designChoice = 0;
     bool panelArmed = false;  // the next pick closes the panel

@@ -41,6 +41,9 @@ constexpr std::array<ArrowFacts, 13> kArrows{{
 
 constexpr int kBehindChild = -1;
 
+// From the middle of the snorkel, which tilts about its mouthpiece so that this stays in the mouth.
+constexpr Point kToMouthpiece{-43, -71};
+
 }  // namespace
 
 void Phase4::addBeach() {
@@ -88,7 +91,7 @@ void Phase4::addOutfit() {
     const BeachChild::Offsets& offsets = child->offsets;
 
     charBucket = addWorn(bucket, "Ph4_bucket-in-hand.png", "Body", offsets.bucket);
-    charBucket->setAnchor({0.5f, 1});
+    charBucket->setAnchor({0.5f, 0.75f});  // its handle reaches up into the hand
     charBucket->setZOrder(kBehindChild);
 
     // To go round the child, a tube lies behind it and has its near side drawn again in front.
@@ -107,7 +110,8 @@ void Phase4::addOutfit() {
     addWorn(flippers, "Ph4_Char_flipper-L.png", "R_Leg3", {60, -50});
     charTowel = addWorn(towel, "Ph4_Char_towel01.png", "Body", offsets.towel);
     charMask1 = addWorn(mask, "Ph4_Char_mask01.png", "Lips", offsets.mask);
-    charMask2 = addWorn(mask, "Ph4_Char_mask02.png", "Lips", offsets.snorkel);
+    charMask2 = addWorn(mask, "Ph4_Char_mask02.png", "Lips", offsets.snorkel + kToMouthpiece);
+    charMask2->setAnchor({0.25f, 0.25f});
     bubbleParticle = addParticles(this, "bubblePartical3.plist", {553, 619}, {.scale = 0});
 }
 

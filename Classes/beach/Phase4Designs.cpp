@@ -11,6 +11,8 @@ constexpr const char* kLookAtPanel = "Ideal_Down_around_EB_Normal";
 
 constinit const Phase4::DesignFacts Phase4::kCapDesigns{
     .tool = ToolId::cap,
+    .onChoice = &Phase4::cap_Action,
+    .onLanding = &Phase4::cap_TextureChange,
     .buttonPictures = "Pannel_cap0%d.png",
     .previewPictures = "girl01-cap0%d.png",
     .previewTarget = {495, 643},
@@ -20,6 +22,8 @@ constinit const Phase4::DesignFacts Phase4::kCapDesigns{
 
 constinit const Phase4::DesignFacts Phase4::kTowelDesigns{
     .tool = ToolId::towel,
+    .onChoice = &Phase4::towel_Action,
+    .onLanding = &Phase4::towel_TextureChange,
     .buttonPictures = "Pannel_towel0%d.png",
     .previewPictures = "Ph4_Char_towel0%d.png",
     .previewTarget = {469, 452},
@@ -35,7 +39,6 @@ void Phase4::offerDesigns(Step entry) {
 
 // The wish counts as granted now, whether or not a design is chosen.
 void Phase4::openPanel(const DesignFacts& facts) {
-    designs = &facts;
     shrinkIcon(facts.tool);
     designPreview = addSprite(this, format(facts.previewPictures, 1), {}, {.z = 20, .scale = 0});
     designPanel = addChild(DesignPanel::create({
@@ -45,7 +48,7 @@ void Phase4::openPanel(const DesignFacts& facts) {
         .doneScale = 0.7f,
         .arrowRestSeconds = 0.7f,
         .dimArrowClicks = false,
-        .onDesign = callbackTo(this, &Phase4::chooseDesign),
+        .onDesign = callbackTo(this, facts.onChoice),
         .onDone = [this] { finishDesigning(); },
     }));
 }
@@ -54,7 +57,7 @@ void Phase4::towel_DoneAction() {
     if (thoughtBubble->areIconsDownTo(0)) thoughtBubble->setScale(0);
 }
 
-void Phase4::chooseDesign(MenuItem* item) {
+void Phase4::chooseDesign(const DesignFacts& facts, MenuItem* item) {
     showLook(kLookAtPanel);
     playEffect("tap button.mp3");
     designChoice = item->tag();
@@ -62,25 +65,20 @@ void Phase4::chooseDesign(MenuItem* item) {
     designPanel->setDesignsEnabled(false);
 
     designPreview->setPosition(touchPoint);
-    designPreview->setPicture(format(designs->previewPictures, designChoice));
-    designPreview->run(delay(0.5f),
-                       together(moveTo(0.8f, designs->previewTarget), scaleTo(0.5f, 1)));
-    scheduleOnce(&Phase4::wearDesign, 1);
+    designPreview->setPicture(format(facts.previewPictures, designChoice));
+    designPreview->run(delay(0.5f), together(moveTo(0.8f, facts.previewTarget), scaleTo(0.5f, 1)));
+    scheduleOnce(facts.onLanding, 1);
 }
 
-void Phase4::wearDesign() {
-    showLook(designs->look);
+void Phase4::wearDesign(const DesignFacts& facts, Sprite* worn, const char* pictures) {
+    showLook(facts.look);
     playEffect("object selection sticker.mp3");
     scheduleOnce(&Phase4::Appreciation, 0.1f);
-    addParticles(this, "ToolCompleteParticle.plist", designs->sparkle, {.z = 10000});
+    addParticles(this, "ToolCompleteParticle.plist", facts.sparkle, {.z = 10000});
     designPanel->setDesignsEnabled(true);
     designPreview->stopAllActions();
     designPreview->setScale(0);
-
-    // Each child has caps cut to its own head.
-    const char* const pictures =
-        designs->tool == ToolId::cap ? child->capSet : designs->previewPictures;
-    tool(designs->tool).worn.front()->setPicture(format(pictures, designChoice));
+    worn->setPicture(format(pictures, designChoice));
 }
 
 void Phase4::finishDesigning() {

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Point kOnPump{747, 490};
 constexpr Rect kPumpArea{779, 473, 50, 50};
+constexpr float kPlateMargins = 44;
 
 // Half of a tube's flight when it is let go at the pump.
 Action whizzTo(Point target) { return together(moveTo(0.5f, target), rotateBy(0.3f, 720)); }
@@ -19,6 +20,11 @@ void Phase4::addHoldLabel() {
     holdLabel = addNode(this, Label::create(ZylMultiLanguageString("HOLD IT!!"), "GROBOLD", 40),
                         {505, 379}, {.scale = 0});
     holdLabel->setColor({0, 0, 255});
+
+    // The words lie across the child's clothes, and could not be read without a plate.
+    const Size words = holdLabel->size();
+    Sprite* const plate = addSprite(holdLabel, "Ph4_hold-plate.png", words.centre(), {.z = -1});
+    plate->setScaleX((words.width + kPlateMargins) / plate->size().width);
 }
 
 void Phase4::pickTube(Tool& tube) {

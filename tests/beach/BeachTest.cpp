@@ -1,0 +1,260 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <set>
+
+#include "Classes/beach/Phase4.h"
+#include "Classes/shell/LevelScreen.h"
+#include "tests/beach/BeachPlayer.h"
+
+namespace sunquill {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum ToolId;
+
+constexpr const char* kNewScene = "sendScreen sunquill_Phase4";
+constexpr Point kEmptySand{600, 60};
+
+class BeachTest : public testing::Test {
+protected:
+    BeachTest() { game.level(4); }
+
+    // Enters the level anew, with this roll of the dice for the child's request.
+    void meetChild(int layout, int start, int number = 1) {
+        service<BeachProgress>() = {.is_FirstTime = true, .welcomeSound_Phase4 = false};
+        globals().character = number - 1;
+        setRandomSource([rolls = std::deque{layout - 1, start - 1}]() mutable {
+            rolls.push_back(0);
+            const int roll = rolls.front();
+            rolls.pop_front();
+            return static_cast<std::uint32_t>(roll);
+        });
+        director().replaceScene(Phase4::scene());
+        game.frame();
+        ASSERT_TRUE(player.waitForWishes());
+    }
+
+    void meetChildWishingFor(ToolId tool) { meetChild(1, static_cast<int>(tool)); }
+
+    // Picks the tool and drops it on its arrow within three frames.
+    void flick(ToolId tool) {
+        ASSERT_TRUE(player.pick(tool));
+        game.move(centreOf(*game.shown("Arrow.png")));
+        game.up();
+    }
+
+    // The child's animation.
+    std::string_view playing() {
+        return static_cast<SkeletonAnimation*>(game.find("Ph4_Char_mask01.png")->parent())
+            ->playing();
+    }
+
+    Game game;
+    BeachPlayer player{game};
+};
+
+class BeachSeedTest : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(BeachSeedTest, IsFinishedByTouchesFromWhereverRandomPlayLeftIt) {
+    Game game({.seed = GetParam()});
+    game.level(4);
+    BeachPlayer player(game);
+    for (int child = 0; child < 12; ++child) {
+        game.monkeyInLevel(15, GetParam() * 100 + child);
+        ASSERT_TRUE(player.dressChild()) << "child " << child;
+    }
+    EXPECT_FALSE(game.isLooping("water pour.mp3") || game.isLooping("Ph4_spray.mp3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, BeachSeedTest, testing::Values(1, 2, 3));
+
+TEST_F(BeachTest, TheFirstRoundHasFixedWishesOneGreetingAndOneReward) {
+    const std::vector<std::vector<ToolId>> expected{
+        {cap}, {cap, bucket, spray}, {cap, bucket, spray, gun}, {cap}, {cap, bucket}, {cap}};
+    for (const auto& wishes : expected) {
+        ASSERT_TRUE(player.waitForWishes());
+        EXPECT_EQ(player.wishes(), wishes);
+        EXPECT_FALSE(service<BeachProgress>().is_FirstTime);
+        ASSERT_TRUE(player.dressChild());
+    }
+    EXPECT_EQ(globals().character, 1);
+    EXPECT_TRUE(service<BeachProgress>().is_FirstTime);
+
+    playBeach(game);
+    EXPECT_EQ(game.soundCount("TIME TO DRESS UP NOW.mp3"), 1);
+    EXPECT_EQ(game.soundCount("PARTICLE 1.mp3"), 1);
+}
+
+TEST_F(BeachTest, EveryRequestCanBeGrantedAndEachIconSparkles) {
+    std::set<ToolId> asked;
+    for (int layout = 1; layout <= 6; ++layout) {
+        for (int start = 1; start <= 8; ++start) {
+            SCOPED_TRACE(format("layout %d from %d", layout, start));
+            meetChild(layout, start, (layout + start) % 6 + 1);
+            const std::vector<ToolId> wishes = player.wishes();
+            asked.insert(wishes.begin(), wishes.end());
+            EXPECT_FALSE(std::ranges::count(wishes, gun) && std::ranges::count(wishes, tube1));
+
+            const Ref<Node> bubble = game.find("Ph4toughtBubble.png");
+            ASSERT_TRUE(player.dressChild());
+            EXPECT_EQ(bubble->children().size(), 2 * wishes.size());
+        }
+    }
+    EXPECT_EQ(asked.size(), kToolCount);
+}
+
+TEST_F(BeachTest, NoTwoToolsShareATouch) {
+    std::vector<Node*> tools;
+    for (int number = 1; number <= kToolCount; ++number) {
+        Node* const tool = game.shown(shelfPicture(static_cast<ToolId>(number)));
+        ASSERT_TRUE(tool);
+        for (const Node* const other : tools) EXPECT_FALSE(meets(tool, other)) << pictureOf(*tool);
+        tools.push_back(tool);
+    }
+}
+
+TEST_F(BeachTest, TheHintHandPutsTheCapOnAndReturnsForTheSecondChild) {
+    ASSERT_TRUE(game.waitForPicture("Indication_Hand.png", 3));
+    game.drag({{120, 467}, {504, 665}});
+    EXPECT_TRUE(game.shown("girl01-cap01.png"));
+    EXPECT_FALSE(game.shown("Indication_Hand.png"));
+
+    ASSERT_TRUE(player.dressChild());
+    EXPECT_FALSE(game.waitForPicture("Indication_Hand.png", 31));
+    EXPECT_TRUE(game.waitForPicture("Indication_Hand.png", 1));
+}
+
+TEST_F(BeachTest, AToolThatIsNotWishedForIsRefusedAndGoesHome) {
+    meetChildWishingFor(cap);
+    for (const ToolId tool : {ball, bucket}) {
+        ASSERT_TRUE(player.pick(tool));
+        EXPECT_EQ(playing(), "No");
+        EXPECT_FALSE(game.shown("Arrow.png"));
+        game.slide({560, 360});
+        EXPECT_FALSE(game.shown("Setting_1.png"));
+        game.up();
+        EXPECT_TRUE(player.isOnShelf(tool));
+        EXPECT_TRUE(game.shown("Setting_1.png"));
+    }
+    EXPECT_EQ(game.soundCount("A AA NOT THAT 1.mp3"), 1);  // the second came too soon
+    EXPECT_THAT(player.wishes(), ElementsAre(cap));
+}
+
+TEST_F(BeachTest, AChildLeftAloneIsSadUntilTheNextTouch) {
+    meetChild(1, 2, 3);
+    game.wait(40);
+    EXPECT_EQ(playing(), "Ideal_Sad");
+    EXPECT_GT(game.soundCount("BOY LAUGH.mp3"), 0);
+    EXPECT_EQ(game.soundCount("GIRL HAPPY.mp3"), 0);
+    game.tap(kEmptySand);
+    EXPECT_EQ(playing(), "Ideal_EB");
+}
+
+TEST_F(BeachTest, EveryDesignCanBeChosen) {
+    struct Case {
+        ToolId tool;
+        const char* button;
+        const char* worn;
+    };
+    for (const auto [tool, button, worn] :
+         {Case{cap, "Pannel_cap0%d.png", "boy02-cap0%d.png"},
+          {towel, "Pannel_towel0%d.png", "Ph4_Char_towel0%d.png"}}) {
+        meetChild(1, static_cast<int>(tool), 3);
+        player.give(tool);
+        game.wait(1.2);
+        for (int design = 1; design <= DesignPanel::kDesignCount; ++design) {
+            ASSERT_TRUE(game.tapNode(game.pageTo(format(button, design), "Phase1_right.png")));
+            game.wait(1.5);
+            EXPECT_EQ(game.allShown(format(worn, design)).size(), 1) << worn << design;
+        }
+        ASSERT_TRUE(game.tapPicture("Phase1_done.png"));
+        EXPECT_TRUE(player.waitForNextChild(5.1));
+    }
+}
+
+TEST_F(BeachTest, TheCreamBuildsUpOverSeveralPicks) {
+    meetChildWishingFor(spray);
+    for (const int strokes : {30, 21, 1}) {
+        game.wait(4);
+        ASSERT_THAT(player.wishes(), ElementsAre(spray));
+        ASSERT_TRUE(player.pick(spray));
+        for (int stroke = 0; stroke < strokes; ++stroke) game.move({500, 300.0f + stroke});
+        EXPECT_EQ(game.isLooping("Ph4_spray.mp3"), strokes > 1);
+        game.up();
+        EXPECT_FALSE(game.isLooping("Ph4_spray.mp3"));
+    }
+    EXPECT_TRUE(player.waitForNextChild(8.2));
+}
+
+TEST_F(BeachTest, TheGunWaitsUnderTheTapAndStaysFullOnItsShelf) {
+    meetChildWishingFor(gun);
+    player.give(gun);
+    game.drag({{64, 378}, {64, 200}});  // the very point where it lay
+    ASSERT_TRUE(game.shown("Ph4_UsedTool1.png"));
+
+    for (const bool runs : {true, false}) {
+        game.tap({269, 434});
+        game.wait(1);
+        EXPECT_EQ(game.isLooping("water pour.mp3"), runs);
+    }
+    game.tapPicture("Ph4_UsedTool1.png");
+    ASSERT_TRUE(player.isOnShelf(gun));
+    player.give(gun);
+    EXPECT_EQ(playing(), "Gun");
+    EXPECT_TRUE(player.waitForNextChild(5.1));
+}
+
+TEST_F(BeachTest, ATubeLetGoAtThePumpComesBackEvenIfAnotherIsPickedMeanwhile) {
+    meetChildWishingFor(tube1);
+    ASSERT_TRUE(player.pick(tube1) && player.followArrow());
+    game.wait(1);
+    game.up();
+    ASSERT_TRUE(player.pick(tube3));
+    game.slide({400, 300});
+    game.wait(3);
+    EXPECT_TRUE(player.isOnShelf(tube1));
+    EXPECT_TRUE(game.shown("Ph4_UsedTool8.png"));
+    EXPECT_THAT(game.allShown("Ph4_Used_tube*.png"), IsEmpty());
+    game.up();
+    EXPECT_TRUE(player.dressChild());
+}
+
+TEST_F(BeachTest, TheChildLeavesHoweverSoonTheLastWishFollowsAnother) {
+    for (double pause = 0.1; pause < 1.2; pause += 0.1) {
+        meetChild(2, static_cast<int>(cap));
+        flick(cap);
+        game.wait(1.5);
+        ASSERT_TRUE(player.pick(bucket));  // closes the panel, and asks for a check
+        game.wait(pause);
+        game.move(centreOf(*game.shown("Arrow.png")));
+        game.up();
+        EXPECT_TRUE(player.waitForNextChild(5.2)) << pause;
+    }
+}
+
+TEST_F(BeachTest, AToolInTheHandIsPutBackWhenTheChildIsDone) {
+    meetChildWishingFor(ball);
+    flick(ball);
+    ASSERT_TRUE(player.pick(mask));
+    game.slide({700, 300});
+    game.wait(1);
+    EXPECT_TRUE(player.isOnShelf(mask));
+    EXPECT_TRUE(game.shown("Setting_1.png"));
+}
+
+TEST_F(BeachTest, NoChildFollowsOnceThePlayerHasLeft) {
+    meetChildWishingFor(ball);
+    flick(ball);
+    game.wait(4.6);
+    const Game::Moment left = game.now();
+    game.back();
+    game.wait(3);
+    EXPECT_EQ(game.hostCount(kNewScene, left), 0);
+    EXPECT_TRUE(game.layer<LevelScreen>());
+}
+
+}  // namespace
+}  // namespace sunquill
