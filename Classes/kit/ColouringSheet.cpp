@@ -14,9 +14,9 @@ using engine::Image;
 using engine::Pixel;
 
 // The lines are blurred, and ink starts where the blur is this dark and is solid at that, of 255.
-constexpr std::array kBlur{1, 3, 4, 3, 1};
-constexpr int kInkStarts = 6;
-constexpr int kInkSolid = 50;
+constexpr std::array kBlur{1, 2, 1};
+constexpr int kInkStarts = 0;
+constexpr int kInkSolid = 64;
 
 Pixel blend(Pixel below, Pixel above) {
     if (above.alpha == 255) return above;

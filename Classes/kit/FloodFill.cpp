@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <iterator>
 
 #include "Classes/kit/ColouringSheet.h"
 #include "Classes/kit/Nodes.h"
@@ -30,6 +31,15 @@ constexpr std::array<Color, 8> kPalette{{{204, 30, 204},
                                          {153, 51, 255},
                                          {178, 102, 255},
                                          {102, 255, 178}}};
+
+struct Spot {
+    int x, y;
+};
+
+std::array<Spot, 4> around(Spot spot, int step) {
+    const auto [x, y] = spot;
+    return {{{x, y + step}, {x + step, y}, {x, y - step}, {x - step, y}}};
+}
 
 // Alpha does not count.
 bool sameColour(Pixel first, Pixel second) {
@@ -143,6 +153,7 @@ void FloodFill::Touch_Action() {
     const Pixel touched = pixelAt(touchPoint);
     if (touched == Pixel{} || sameColour(touched, fillColour)) return;
     if (!floodFill41(static_cast<int>(touchPoint.x), static_cast<int>(touchPoint.y))) return;
+    seepIntoCorners();
     restoreOutline();
     upload(workPixels.box());
     TouchOff();
@@ -166,25 +177,48 @@ bool FloodFill::CheckColor(int x, int y) const {
 
 // Walks a lattice of seeds. Painting a seed's blocks paints the seed, so none is visited twice.
 bool FloodFill::floodFill41(int x, int y) {
-    std::vector<std::pair<int, int>> seeds;
-    const auto sow = [&](int seedX, int seedY) {
-        if (!CheckBorder(seedX, seedY) || !CheckColor(seedX, seedY)) return;
+    std::vector<Spot> seeds;
+    const auto sow = [&](Spot seed) {
+        if (!CheckBorder(seed.x, seed.y) || !CheckColor(seed.x, seed.y)) return;
         constexpr int kReach = kStride - 1;
-        fillBlock({seedX, seedY - kReach, seedX + kStride, seedY + kStride});  // upper and lower
-        fillBlock({seedX - kReach, seedY - kReach, seedX, seedY + 1});         // lower left
-        seeds.emplace_back(seedX, seedY);
+        fillBlock({seed.x, seed.y - kReach, seed.x + kStride, seed.y + kStride});  // upper, lower
+        fillBlock({seed.x - kReach, seed.y - kReach, seed.x, seed.y + 1});         // lower left
+        seeds.push_back(seed);
     };
-    sow(x, y);
+    sow({x, y});
     const bool filledAny = !seeds.empty();
     while (!seeds.empty()) {
-        const auto [seedX, seedY] = seeds.back();
+        const Spot seed = seeds.back();
         seeds.pop_back();
-        sow(seedX, seedY + kStride);
-        sow(seedX, seedY - kStride);
-        sow(seedX + kStride, seedY);
-        sow(seedX - kStride, seedY);
+        std::ranges::for_each(around(seed, kStride), sow);
     }
     return filledAny;
+}
+
+// Blocks miss specks along slanted lines and the tips of corners, so the fresh paint runs on,
+// pixel by pixel. The texture still shows what was there before it.
+void FloodFill::seepIntoCorners() {
+    const auto isFresh = [this](Spot spot) {
+        return workPixels.at(spot.x, spot.y) == fillColour &&
+               pixelAt({static_cast<float>(spot.x), static_cast<float>(spot.y)}) != fillColour;
+    };
+    std::vector<Spot> front;
+    const PixelBox box = paintableBox();
+    const Pixel target = targetColour;
+    for (int y = box.top; y < box.bottom; ++y) {
+        const auto row = workPixels.row(y);
+        for (int x = box.left; x < box.right; ++x) {
+            if (!sameColour(row[x], target)) continue;
+            if (std::ranges::any_of(around({x, y}, 1), isFresh)) front.push_back({x, y});
+        }
+    }
+    while (!front.empty()) {
+        const Spot spot = front.back();
+        front.pop_back();
+        if (!CheckBorder(spot.x, spot.y) || !CheckColor(spot.x, spot.y)) continue;
+        workPixels.at(spot.x, spot.y) = fillColour;
+        std::ranges::copy(around(spot, 1), std::back_inserter(front));
+    }
 }
 
 void FloodFill::fillBlock(const PixelBox& block) {

@@ -51,6 +51,7 @@ private:
     bool CheckColor(int x, int y) const;
     bool floodFill41(int x, int y);  // whether it painted anything
     void fillBlock(const PixelBox& block);
+    void seepIntoCorners();
     void restoreOutline();
 
     void paintStroke(Point strokeEnd);
