@@ -30,7 +30,7 @@ void DesignPanel::addButtons() {
 
     const auto turn = [this](MenuItem* arrow) { turnPage(arrow->tag() == kNextTag ? 1 : -1); };
     nextPageMenu = addButton(this, "Phase1_right.png", {567, 100}, kNextTag, turn).menu;
-    previousPageMenu = addButton(this, "Phase1_left.png", {44, 99}, kPreviousTag, turn).menu;
+    previousPageMenu = addButton(this, setup_.previousPicture, {44, 99}, kPreviousTag, turn).menu;
     previousPageMenu->setOpacity(kDimmed);
 }
 

@@ -17,6 +17,7 @@ public:
 
     struct Setup {
         const char* buttonPictures = "";  // a pattern, filled with the design's number
+        const char* previousPicture = "Phase1_left.png";
         float gap = 50;
         float rowX = 590;
         // Where the strip is moved to for each page. A new panel's strip comes to rest at 0.

@@ -9,6 +9,7 @@ namespace sunquill {
 namespace {
 
 constexpr int kPreviewCloseTag = 109;
+constexpr int kShadeZ = 20;  // between the canvas and the stickers
 
 }  // namespace
 
@@ -35,8 +36,8 @@ void phase3_paint_view::showPreview() {
     takePicture();
 
     previewLayer->removeAllChildren();
-    previewShadeMenu =
-        addButton(previewLayer, "bg-ipad.png", kWindowCentre, 0, [](MenuItem*) {}).menu;
+    const auto swallow = [](MenuItem*) {};
+    previewShadeMenu = addButton(this, "bg-ipad.png", kWindowCentre, 0, swallow, kShadeZ).menu;
 
     // The painting is stretched over a card of the screen's shape.
     const char* const card = "paint_view_bg.png";

@@ -67,7 +67,7 @@ void Phase3::addRoom() {
     bedHalves[bedBack].picture = addSprite(this, "Phase3_back-part.png", {506, 425});
     bedHalves[bedBack].target =
         addSprite(this, "Phase3_back-partDummy.png", {507, 475}, {.visible = false});
-    addSprite(this, "Phase3_rug.png", {503, 321});
+    addSprite(this, "Phase3_rug.png", {503, 321});  // with the floor and all that stands on it
     addSprite(this, "Phase3_sadow.png", {494, 324});
     bedHalves[bedFront].picture = addSprite(this, "Phase3_front-part.png", {517, 301});
 

@@ -55,6 +55,7 @@ void Phase3::pickUpGas() {
 void Phase3::dragGas() {
     gasNozzle->setPosition(touchPoint + kNozzleFromFinger);
     if (!meets(gasNozzle, gasInlet)) {
+        // On the way to the valve the voice must not be cut off.
         if (isScheduled(&Phase3::ac_CheckCount)) stopGas();
         return;
     }
@@ -111,9 +112,11 @@ void Phase3::catchFire() {
     scheduleOnce(&Phase3::ac_Fire, 1);
 }
 
-// If the finger is still down, the attempt ends here as a failed one.
+// The cylinder goes back at once. The attempt is settled, as a failed one, when the finger lifts.
 void Phase3::ac_Fire() {
-    if (tool(ToolNumber::gas).returns) release(ToolNumber::gas);
+    stopGas();
+    tool(ToolNumber::gas).item->setScale(1);
+    park(tool(ToolNumber::gas).cursor);
 }
 
 }  // namespace sunquill

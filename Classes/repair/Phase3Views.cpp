@@ -13,7 +13,8 @@ using namespace repair;
 constexpr int kHeldPhotoZ = 30;  // above the frame and its painting
 
 Action wobble() {
-    return repeat(2, scaleTo(0.2f, 0.85f, Ease::backOut), scaleTo(0.2f, 1, Ease::backOut));
+    constexpr Ease kEase = Ease::elasticInOut;
+    return repeat(2, scaleTo(0.2f, 0.85f, kEase), scaleTo(0.2f, 1, kEase));
 }
 
 // Each opening has a new view. The one before has shrunk away long since.

@@ -11,10 +11,7 @@ using namespace repair;
 constexpr Opacity kFadePerRub = 5;
 constexpr float kPanelSeconds = 0.7f;
 
-// The upper part of a room's picture, without the floor.
-constexpr Rect kWallpaper{0, 0, 1024, 390};
-
-std::string roomPicture(int wall) { return format("Phase3_bg_bg0%d.png", wall); }
+std::string wallpaper(int wall) { return format("Phase3_bg_bg0%d.png", wall); }
 
 }  // namespace
 
@@ -55,6 +52,7 @@ void Phase3::wall_ChangeScroll() {
     playEffect("CHOOSE YOUR FAVORITE COLOR .mp3");
     wallPanel = addChild(DesignPanel::create({
         .buttonPictures = "Phase3_Pannel_wall0%d.png",
+        .previousPicture = "phase2_left.png",
         .panelSeconds = kPanelSeconds,
         .doneScale = 0.8f,
         .arrowSound = "tap button.mp3",
@@ -70,8 +68,7 @@ void Phase3::wall_Action(MenuItem* item) {
 
     wallSwatch->stopAllActions();
     showAt(wallSwatch, touchPoint, 0);
-    wallSwatch->setPicture(roomPicture(chosenWall));
-    wallSwatch->setTextureRect(kWallpaper);
+    wallSwatch->setPicture(wallpaper(chosenWall));
     wallSwatch->run(delay(0.2f), together(moveTo(0.8f, {520, 573}), scaleTo(0.5f, 1)));
 
     wallPanel->setDesignsEnabled(false);
@@ -83,7 +80,7 @@ void Phase3::wall_TextureChange() {
     playEffect("background change sparkle.mp3");
     praise();
     addParticles(this, "ToolCompleteParticle.plist", {471, 612}, {.z = kParticleZ});
-    wallPicture->setPicture(roomPicture(chosenWall));
+    wallPicture->setPicture(wallpaper(chosenWall));
     wallPanel->setDesignsEnabled(true);
 }
 

@@ -48,7 +48,7 @@ void phase3_window_part::init() {
 }
 
 void phase3_window_part::addPieces() {
-    std::ranges::transform(kPieces, pieces.begin(), [this](const PieceFacts& facts) {
+    std::ranges::transform(kPieces, glassPieces.begin(), [this](const PieceFacts& facts) {
         const std::string glass = format(facts.pane.glass, facts.number);
         const std::string icon = format(facts.pane.icon, facts.number);
         return GlassPiece{
@@ -61,10 +61,10 @@ void phase3_window_part::addPieces() {
 
 void phase3_window_part::touchesBegan(Touches touches) {
     if (pieceHeld) return;
-    const auto touched = std::ranges::find_if(pieces, [&](const GlassPiece& piece) {
+    const auto touched = std::ranges::find_if(glassPieces, [&](const GlassPiece& piece) {
         return !piece.placed && isTouched(piece.trayIcon, pointOf(touches));
     });
-    if (touched == pieces.end()) return;
+    if (touched == glassPieces.end()) return;
     playEffect("tap button.mp3");
     pieceHeld = &*touched;
     pieceHeld->glass->setVisible(true);
@@ -102,7 +102,7 @@ void phase3_window_part::phase_tool_particl(Point point) {
 }
 
 bool phase3_window_part::isComplete() const {
-    return std::ranges::all_of(pieces, &GlassPiece::placed);
+    return std::ranges::all_of(glassPieces, &GlassPiece::placed);
 }
 
 void phase3_window_part::puzzal_compet() {

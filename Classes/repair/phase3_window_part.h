@@ -32,7 +32,7 @@ private:
     bool isComplete() const;
     void leave();
 
-    std::array<GlassPiece, 6> pieces;
+    std::array<GlassPiece, 6> glassPieces;
     GlassPiece* pieceHeld = nullptr;
     bool window_view_enter = true;  // neither closed nor finished
 };

@@ -23,7 +23,7 @@ constexpr int kYellowStick = 4;
 // Places in the first picture.
 constexpr Point kWater{260, 640};
 constexpr Point kFishHead{640, 480};
-constexpr Point kWaterInFrame{236, 712};
+constexpr Point kWaterInFrame{250, 703};
 
 Pixel pixelOf(const Image& image, Point point) {
     return image.at(static_cast<int>(point.x), image.height() - 1 - static_cast<int>(point.y));
@@ -112,7 +112,7 @@ TEST_F(ColouringPageTest, TheBigBrushIsTwiceAsWideAndFillsNothing) {
 }
 
 // A gap in a line would let the colour of a picture's sky or sea into its subject.
-TEST_F(ColouringPageTest, InAllTwelvePicturesTheBackgroundFillsApartFromTheSubject) {
+TEST_F(ColouringPageTest, InAllTwelvePicturesTheBackgroundFillsWhollyAndApartFromTheSubject) {
     for (int number = 1; number <= 12; ++number) {
         game.back();
         game.wait(2.1);
@@ -120,14 +120,19 @@ TEST_F(ColouringPageTest, InAllTwelvePicturesTheBackgroundFillsApartFromTheSubje
         fill({794, 668}, kBlueStick);
         int coloured = 0;
         int blank = 0;
-        for (float x = 204; x < 804; x += 10) {
-            for (float y = 290; y < 674; y += 10) {
-                coloured += canvasAt({x, y}) == kBlue;
-                blank += canvasAt({x, y}) == kPaper;
+        int specks = 0;  // bare paper next to paint, with no line between
+        const FloodFill* const canvas = game.layer<FloodFill>();
+        for (float x = 32; x < 634; ++x) {
+            for (float y = 37; y < 423; ++y) {
+                const Pixel pixel = canvas->pixelAt({x, y});
+                coloured += pixel == kBlue;
+                blank += pixel == kPaper;
+                specks += pixel == kPaper && canvas->pixelAt({x + 1, y}) == kBlue;
             }
         }
-        EXPECT_GT(coloured, 400) << number;
-        EXPECT_GT(blank, 500) << number;
+        EXPECT_GT(coloured, 40'000) << number;
+        EXPECT_GT(blank, 50'000) << number;
+        EXPECT_EQ(specks, 0) << number;
     }
 }
 
@@ -138,6 +143,8 @@ TEST_F(ColouringPageTest, ErasingGivesACleanPictureAndTheWholeFillStripAgain) {
     tapTool("phase3_erase.png");
     EXPECT_EQ(canvasAt(kWater), kPaper);
     EXPECT_THAT(game.layer<StickerLayer>()->children(), testing::IsEmpty());
+    game.tap(kWater);
+    EXPECT_EQ(canvasAt(kWater), kPaper);
     fill(kWater, 10);
     EXPECT_NE(canvasAt(kWater), kPaper);
 }

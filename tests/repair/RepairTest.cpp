@@ -72,9 +72,12 @@ TEST_P(RepairPlaythrough, IsFinishedByTouchesFromWhereverRandomPlayLeftIt) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RepairPlaythrough, testing::Values(1, 2, 3, 4));
 
-TEST_F(RepairTest, EveryToolIsTakenOffCentreAndGoesBackWhenItMisses) {
-    for (const ToolNumber number : {hammer, wire, gas, plaster, glass, photo}) {
-        for (const Point off : {Point{8, 8}, {-8, -8}}) {
+TEST_F(RepairTest, EveryToolIsTakenOutToTheEdgeOfItsTileAndGoesBackWhenItMisses) {
+    // How far a tile's middle lies above that of its button.
+    const std::pair<ToolNumber, float> tiles[] = {{hammer, 0},    {wire, 0},  {gas, 0},
+                                                  {plaster, -16}, {glass, 0}, {photo, 7}};
+    for (const auto& [number, rise] : tiles) {
+        for (const Point off : {Point{42, rise + 40}, {-42, rise - 40}}) {
             ASSERT_TRUE(takeTool(game, number, off)) << static_cast<int>(number);
             game.slide({840, 60});
             EXPECT_FALSE(game.shown("Setting_1.png"));
@@ -113,6 +116,17 @@ TEST_F(RepairTest, OnlyAGreenGaugeFillsTheAirConditioner) {
         game.up();
         EXPECT_TRUE(game.shown(fills ? "Phase3_Repair_ac.png" : "Phase3_ac01.png")) << count;
     }
+}
+
+TEST_F(RepairTest, TheGasVoiceOutlastsTheWayToTheValveAndLeavingItStartsTheCountAgain) {
+    const int silencings = game.speaker().silencings;
+    holdGasUntil(30);
+    EXPECT_EQ(game.speaker().silencings, silencings);
+    game.move({600, 200});
+    EXPECT_EQ(game.speaker().silencings, silencings + 1);
+    EXPECT_FALSE(game.shown("Phase3_Ac_Popup?.png"));
+    game.move({590, 670});
+    EXPECT_LT(gasCount(), 3);
 }
 
 TEST_F(RepairTest, TheGaugeStaysGreenUnderATremblingFingerAndOverfillingStartsAFire) {
@@ -187,8 +201,11 @@ TEST_F(RepairTest, TheWindowNeedsAllSixPiecesInOneOpening) {
 
     useTool(game, glass);
     EXPECT_EQ(game.allShown("window_*_part0?.png").size(), 6u);
+    const auto reopened = game.now();
     fitGlass(game);
-    game.wait(3);
+    game.back();  // before the view has noticed that it is complete
+    EXPECT_EQ(game.soundCount("Other button.mp3", reopened), 1);
+    game.wait(1);
     EXPECT_TRUE(isFinished(glass));
     expectBackKeyLeaves();
 }

@@ -33,6 +33,7 @@ struct Speaker {
     float musicVolume = 1;
     bool musicPaused = false;
     std::map<engine::EffectId, std::string> loops;  // the looping effects not yet stopped
+    int silencings = 0;                             // how often all effects have been stopped
 };
 
 // A sound device that writes down what it is asked to play.
@@ -43,7 +44,10 @@ public:
 
     void playEffect(const engine::Effect& effect) override;
     void stopEffect(engine::EffectId id) override { speaker_.loops.erase(id); }
-    void stopAllEffects() override { speaker_.loops.clear(); }
+    void stopAllEffects() override {
+        speaker_.loops.clear();
+        ++speaker_.silencings;
+    }
     void setEffectsVolume(float volume) override { speaker_.effectsVolume = volume; }
 
     void playMusic(const std::filesystem::path& file) override;
