@@ -61,7 +61,7 @@ void Phase4::chooseDesign(const DesignFacts& facts, MenuItem* item) {
     showLook(kLookAtPanel);
     playEffect("tap button.mp3");
     designChoice = item->tag();
-    designPanel->markChosen(item);
+    pulseOnly(item);
     designPanel->setDesignsEnabled(false);
 
     designPreview->setPosition(touchPoint);

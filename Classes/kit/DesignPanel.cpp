@@ -1,6 +1,5 @@
 #include "Classes/kit/DesignPanel.h"
 
-#include "Classes/kit/Motions.h"
 #include "engine/scene/ScrollView.h"
 
 namespace sunquill {
@@ -64,13 +63,6 @@ void DesignPanel::turnPage(int step) {
     if (isFirst || isLast) return;
     scheduleOnce(step > 0 ? &DesignPanel::Next_Increment : &DesignPanel::Previous_Increment,
                  setup_.arrowRestSeconds);
-}
-
-void DesignPanel::markChosen(const MenuItem* chosen) {
-    for (const auto& button : designMenu->children()) {
-        button->stopAllActions();
-        if (button.get() == chosen) button->run(pulse(0.7f, 0.9f));
-    }
 }
 
 void DesignPanel::slideOut(float seconds, float x) {

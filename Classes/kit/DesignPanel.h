@@ -39,9 +39,6 @@ public:
     // Whether the designs take taps. Once the panel is on its way out they never do again.
     void setDesignsEnabled(bool enabled) { designMenu->setTouchEnabled(enabled && !leaving_); }
 
-    // Makes this design's button pulse, and no other.
-    void markChosen(const MenuItem* chosen);
-
     void slideOut(float seconds, float x = kOffScreenX);
 
 private:

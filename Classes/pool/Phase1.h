@@ -131,8 +131,7 @@ private:
     void closeDesignPanel(float slideSeconds, float openSeconds);
     void scroll_Exit();  // closes the panel, if it is open
     void menu_Action();  // the panel's done button
-    void sendPreview(const MenuItem* chosen, Sprite* preview, const std::string& picture,
-                     Action flight);
+    void sendPreview(MenuItem* chosen, Sprite* preview, const std::string& picture, Action flight);
     void landPreview(Sprite* preview);
     void towel_Action(MenuItem* item);
     void towel_TextureChange();

@@ -62,10 +62,10 @@ void Phase1::menu_Action() {
 }
 
 // The chosen design flies from the finger to its place. No other can be chosen until it has landed.
-void Phase1::sendPreview(const MenuItem* chosen, Sprite* preview, const std::string& picture,
+void Phase1::sendPreview(MenuItem* chosen, Sprite* preview, const std::string& picture,
                          Action flight) {
     playEffect("tap button.mp3");
-    designPanel->markChosen(chosen);
+    pulseOnly(chosen);
     designPanel->setDesignsEnabled(false);
     preview->stopAllActions();
     preview->setPicture(picture);

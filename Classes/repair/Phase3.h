@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Classes/kit/ColumnPanel.h"
 #include "Classes/kit/DesignPanel.h"
 #include "Classes/kit/LevelScene.h"
 #include "Classes/repair/RepairTables.h"
@@ -131,7 +132,7 @@ private:
 
     std::array<Tool, repair::kToolCount> tools;
     std::array<Sprite*, repair::kMarkerCount> targetMarkers{};
-    Sprite* toolPanel = nullptr;
+    ColumnPanel* toolPanel = nullptr;
     Layer* toolContainer = nullptr;
     Menu* toolMenu = nullptr;
     Menu* toolNextMenu = nullptr;

@@ -1,7 +1,5 @@
 #include "Classes/repair/Phase3.h"
 
-#include "engine/scene/ScrollView.h"
-
 namespace sunquill {
 namespace {
 
@@ -45,12 +43,9 @@ void Phase3::addToolColumn() {
         numberedItems("Phaase3_btnTool%d.png", kToolCount, callbackTo(this, &Phase3::tool_Action));
     for (const ToolNumber number : kAllTools) tool(number).item = items[indexOf(number)];
 
-    toolPanel = addSprite(this, "Phase7_panel.png", {952, 342});
-    toolContainer = addNode(toolPanel, ScrollView::create({100, 395}), {35, 80})->container();
-    toolMenu = addNode(toolContainer, MenuPanelPhase3::createWithArray(items), {54, 270});
-    toolMenu->alignVertically(30);
-    toolContainer->setPosition({0, 1000});
-    toolContainer->run(moveTo(1, kFirstPage));
+    toolPanel = addNode(this, ColumnPanel::create(), {952, 342});
+    toolMenu = MenuPanelPhase3::createWithArray(items);
+    toolContainer = toolPanel->showList(toolMenu, {{54, 270}, 30, kFirstPage.y});
 
     const auto turnPage = callbackTo(this, &Phase3::menu_Action);
     toolNextMenu = addButton(this, "Phase7_next.png", {951, 109}, kNextTag, turnPage).menu;

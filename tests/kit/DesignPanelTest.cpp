@@ -52,8 +52,9 @@ TEST_F(DesignPanelTest, PagesWithArrowsThatRestAndDim) {
 TEST_F(DesignPanelTest, OnlyTheLatestChoicePulses) {
     auto* const first = static_cast<MenuItem*>(game.shown("Pannel_umbrella01.png"));
     auto* const second = static_cast<MenuItem*>(game.shown("Pannel_umbrella02.png"));
-    panel->markChosen(first);
-    panel->markChosen(second);
+    pulseOnly(first);
+    game.wait(0.7);
+    pulseOnly(second);
     game.wait(0.7);
     EXPECT_EQ(first->scaleX(), 1);
     EXPECT_NEAR(second->scaleX(), 0.9, 0.01);
