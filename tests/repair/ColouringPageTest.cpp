@@ -140,7 +140,10 @@ TEST_F(ColouringPageTest, ErasingGivesACleanPictureAndTheWholeFillStripAgain) {
     fill(kWater, kBlueStick);
     tapTool("phase3_emojis.png");
     addSticker(15);
+    tapTool("phase3_brush-small.png");
+    tapTool("phase2_right.png");
     tapTool("phase3_erase.png");
+    EXPECT_FALSE(game.shown("phase3_brush-big.png")->hasActions()) << "only one tool pulses";
     EXPECT_EQ(canvasAt(kWater), kPaper);
     EXPECT_THAT(game.layer<StickerLayer>()->children(), testing::IsEmpty());
     game.tap(kWater);
