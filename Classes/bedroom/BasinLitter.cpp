@@ -45,6 +45,7 @@ void phase2_bad_room_view::moveBin(bool in) {
 }
 
 void phase2_bad_room_view::takeLitter() {
+    if (heldBathObject) return;
     heldBathObject = touchedThing(bathObjects);
     if (!heldBathObject) return;
     bathObjects[*heldBathObject].sprite->setZOrder(kTakenZ);

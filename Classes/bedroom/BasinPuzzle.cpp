@@ -55,6 +55,7 @@ void phase2_bad_room_view::puzzal_view_start() {
 }
 
 void phase2_bad_room_view::takePiece() {
+    if (heldPiece) return;
     heldPiece = touchedThing(puzzlePieces);
     if (!heldPiece) return;
     hidePuzzleHint();

@@ -61,9 +61,10 @@ void phase2_bad_room_view::turnCoverPage(int step) {
     covers.turnTo(kPageX[page], page == 0, page == kLastPage);
 
     // The arrow just used rests for a second in the middle, and at an end until the other is used.
-    covers.nextMenu->setTouchEnabled(step < 0);
-    covers.previousMenu->setTouchEnabled(step > 0);
-    if (page == 0 || page == kLastPage) return;
+    (step > 0 ? covers.nextMenu : covers.previousMenu)->setTouchEnabled(false);
+    if (page == 0) return;  // the next arrow is on, or its rest is about to end
+    (step > 0 ? covers.previousMenu : covers.nextMenu)->setTouchEnabled(true);
+    if (page == kLastPage) return;
     scheduleOnce(step > 0 ? &Bedroom::scroll_mainge : &Bedroom::scroll_mainge1, 1);
 }
 

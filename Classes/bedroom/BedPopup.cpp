@@ -63,7 +63,7 @@ void phase2_bad_room_view::openBedPopup() {
 }
 
 void phase2_bad_room_view::takePillow() {
-    if (!bedStepOpen) return;
+    if (!bedStepOpen || heldPillow) return;
     for (std::size_t index = 0; index < pillows.size(); ++index) {
         if (pillows[index].done || !isTouched(pillows[index].sprite, touchPoint)) continue;
         heldPillow = index;

@@ -59,7 +59,7 @@ void phase2_bad_room_view::char_enter() {
 }
 
 void phase2_bad_room_view::takeDuster() {
-    if (allDone(dustSpots) || !isTouched(dusterSprite, touchPoint)) return;
+    if (dusterHeld || allDone(dustSpots) || !isTouched(dusterSprite, touchPoint)) return;
     dusterHeld = true;
     hint_other_durt_work();
     and_work_hand_hint();

@@ -11,6 +11,7 @@ namespace sunquill {
 namespace {
 
 constexpr int kMostSteps = 300;
+constexpr Point kBareCeiling{512, 760};
 
 // Nobody hits the very middle.
 Point nearMiddleOf(Game& game, const Node& node) {
@@ -150,6 +151,7 @@ void rubAt(Game& game, Point point, int moves) {
 }
 
 void playBedroomStep(Game& game) {
+    game.tap(kBareCeiling);  // lets go of whatever a cancelled touch has left hanging
     for (const auto attempt :
          {dressUp, cleanTheBasin, makeTheBed, chooseALook, useTheOfferedTool, openTheBasin}) {
         if (attempt(game)) break;

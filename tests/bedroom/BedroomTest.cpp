@@ -88,6 +88,27 @@ TEST_F(Bedroom, PillowsWaitForTheLinenAndAHastySheetStillClosesThePopup) {
     EXPECT_FALSE(game.shown("bad_room_popup.png"));
 }
 
+TEST_F(Bedroom, ACancelledTouchKeepsHoldUntilTheNextOneEnds) {
+    struct Case {
+        const char* reached;
+        const char* held;
+        Point other;  // a second thing that could be taken
+    };
+    for (const Case& each : {Case{"phase2_popup01.png", "phase2_pillow01.png", {647, 489}},
+                             Case{"*dustbean-front.png", "phase2_img_tool02.png", {275, 528}},
+                             Case{"*_puzzal.png", "phase2_img_tool01_puzzal.png", {508, 121}}}) {
+        reach(each.reached);
+        const Node* const held = game.shown(each.held);
+        const Point home = held->position();
+        game.down(home);
+        game.move({520, 380});
+        game.cancel();
+        EXPECT_EQ(held->position(), (Point{520, 420})) << each.held;
+        game.tap(each.other);
+        EXPECT_EQ(held->position(), home) << each.held;
+    }
+}
+
 TEST_F(Bedroom, EveryCoverAndEveryGiftCanBeChosen) {
     const auto chooseEach = [&](const char* items, const char* looks, Point onTheBed) {
         reach("phase2_done-process.png");
@@ -150,6 +171,22 @@ TEST_F(Bedroom, RubsAddUpAcrossDragsAndTheFinishedVacuumLeaves) {
     game.down(kHisHand);  // grabbed again before it has left
     rubAt(game, {600, 600}, 120);
     EXPECT_FALSE(game.shown("phase2_tool-used.png"));
+}
+
+TEST_F(Bedroom, NoHintPointsAtFinishedWork) {
+    reach(kVacuum);
+    game.down(kHisHand);
+    rubAt(game, {600, 200}, 54);  // enough for the small patch only
+    game.up();
+    game.down(kHisHand);
+    EXPECT_EQ(game.allShown("Arrow.png").size(), 1);
+    game.up();
+
+    reach("*_gift01.png");
+    game.tap(kHisHand);  // the hand is due back in a second
+    flick(kHisHand, {500, 340});
+    game.wait(2);
+    EXPECT_FALSE(game.shown("*Hand*"));
 }
 
 // Each brings the open popup to a moment at which it is then closed.

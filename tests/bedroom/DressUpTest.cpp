@@ -55,6 +55,20 @@ TEST_F(DressUp, EveryItemCanBeChosenAndTheWornOneGoesBackToTheDefault) {
     }
 }
 
+// The list takes taps again a second after it was opened, even while a preview is under way.
+TEST_F(DressUp, ASecondChoiceInMidFlightLeavesNoPreviewOnHim) {
+    ASSERT_TRUE(game.tapPicture(kLists[0].tab));
+    game.wait(0.85);
+    for (const char* const item : {"phase2_dress03.png", "phase2_dress02.png"}) {
+        ASSERT_TRUE(game.tapPicture(item));
+        game.wait(0.2);
+    }
+    game.wait(2);
+    EXPECT_EQ(game.soundCount("tap button.mp3"), 3);
+    EXPECT_EQ(globals().dress_check, 2);
+    EXPECT_FALSE(game.shown("phase2_character_*"));
+}
+
 TEST_F(DressUp, CelebratesOnceAndCarriesTheOutfitIntoTheBedroom) {
     for (const List& list : kLists) {
         EXPECT_EQ(game.soundCount("PARTICLE 1.mp3"), 0);
