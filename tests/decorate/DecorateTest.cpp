@@ -115,6 +115,17 @@ TEST_F(DecorateTest, ACopyFliesFromTheFingerAndNoSecondItemIsTakenMeanwhile) {
     expectInRoom(kBed, 2);
 }
 
+TEST_F(DecorateTest, AChoiceFromANewListInMidFlightLeavesNoCopyBehind) {
+    game.wait(1);
+    openCategory(game, kBed);
+    game.tapPicture("Phase7_Pannel_bed02.png");
+    game.tapPicture("Phase7_button1.png");
+    ASSERT_TRUE(game.waitForPicture("Phase7_Pannel_bed07.png", 0.4));
+    game.tapPicture("Phase7_Pannel_bed08.png");
+    game.wait(1);
+    expectInRoom(kBed, 8);
+}
+
 TEST_F(DecorateTest, TheLaterLampsHangHigherAndTheLaterTablesAreTaller) {
     game.wait(1);
     const auto heightOf = [this](const char* picture) { return game.shown(picture)->position().y; };
