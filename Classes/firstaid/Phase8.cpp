@@ -74,6 +74,7 @@ void Phase8::touchesMoved(Touches touches) {
 
 void Phase8::touchesEnded(Touches touches) {
     touchPoint = pointOf(touches);
+    // Whatever was dragged: a scan can end by itself under the finger, with the panel still hidden.
     settingPanel->ShowSettingPanel();
     xrayScanning = false;
     releaseChild();

@@ -43,7 +43,9 @@ private:
         const char* toolPicture;
         const char* voice = nullptr;  // at the first pick-up
         Step addMarks = nullptr;      // on the patient
-        Step addProps = nullptr;      // whatever it needs beside its tool: targets, arrows, parts
+        Step addProps = nullptr;      // the parts that it needs beside its tool
+        Step addTargets = nullptr;    // the unseen boxes that the tool must meet
+        Step addHints = nullptr;      // arrows and hands
         Step pickUp = nullptr;
         Step drag = nullptr;
         Step release = nullptr;  // let go too early. Without it the tool stays where it is
@@ -115,6 +117,10 @@ private:
     void ran_no_pass();        // rolls the injuries
     void all_toll_ran_move();  // lays out the tools
     void panel_open();
+    void fist_tools_all_injaty() { perform(firstTool.treatment->addTargets); }
+    void second_tools_all_injaty() { perform(secondTool.treatment->addTargets); }
+    void all_hint_injaury_fist() { perform(firstTool.treatment->addHints); }
+    void all_hint_injaury_second() { perform(secondTool.treatment->addHints); }
     void ran_effect();  // pulses the tools in turn
     void perform(Step step);
     Tool& otherThan(const Tool& tool) { return &tool == &firstTool ? secondTool : firstTool; }
@@ -135,7 +141,8 @@ private:
 
     // Phase8IceBag.cpp
     void addBumpMark();
-    void addIceBagProps();
+    void addBumpTarget();
+    void addBumpArrow();
     void pickUpIceBag() { bumpArrow->setVisible(true); }
     void dragIceBag();
     void releaseIceBag() { bumpArrow->setVisible(false); }
@@ -147,6 +154,8 @@ private:
     void addBloodPopup();
     void addSyringeMark();
     void addSyringeProps();
+    void addSyringeTarget();
+    void addSyringeHints();
     void pickUpSyringe() { syringeArrow->setVisible(true); }
     void dragSyringe();
     void releaseSyringe();
@@ -167,6 +176,8 @@ private:
     // Phase8Tweezers.cpp
     void addThornMarks();
     void addTweezersProps();
+    void addThornTargets();
+    void addThornArrows();
     void tweezer_hint_show();
     void tweezer_hint_false();
     Thorn* heldThorn();
@@ -182,6 +193,8 @@ private:
     // Phase8Hammer.cpp
     void addJarMark();
     void addHammerProps();
+    void addJarTarget();
+    void addJarArrow();
     void pickUpHammer() { jarArrow->setVisible(true); }
     void dragHammer();
     void releaseHammer();
@@ -192,6 +205,8 @@ private:
     // Phase8Oxygen.cpp
     void addOxygenMark();
     void addOxygenProps();
+    void addMaskTargets();
+    void addMaskArrow();
     void pickUpOxygen();
     void dragOxygen();
     void releaseOxygen();
@@ -200,6 +215,8 @@ private:
 
     // Phase8Syrup.cpp
     void addSyrupProps();
+    void addMouthTarget();
+    void addSpoonArrow();
     void pickUpSpoon();
     void dragSpoon();
     void releaseSpoon();
@@ -207,7 +224,7 @@ private:
 
     // Phase8Spray.cpp
     void addBruiseMarks();
-    void addSprayProps();
+    void addSprayArrow();
     void pickUpSpray() { sprayArrow->setVisible(true); }
     void dragSpray();
     void releaseSpray() { sprayArrow->setVisible(false); }
@@ -219,6 +236,8 @@ private:
     // Phase8Xray.cpp: the scan, and then the cast.
     void addCastMark();
     void addXrayProps();
+    void addFractureTarget();
+    void addCastArrow();
     void ClearTexture();  // prepares the picture that the window looks into
     void pickUpScanner();
     void startScan();

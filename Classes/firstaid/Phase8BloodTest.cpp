@@ -52,9 +52,11 @@ void Phase8::addBloodPopup() {
 
 void Phase8::addSyringeMark() { syringeMark = addMark(kSpot, "R_Hand2", {-170, -10}); }
 
-void Phase8::addSyringeProps() {
-    syringeInUse = addHidden(kEmptySyringe, firstTool.slot);
-    syringeTarget = addHidden(kSpot, {555, 410});
+void Phase8::addSyringeProps() { syringeInUse = addHidden(kEmptySyringe, firstTool.slot); }
+
+void Phase8::addSyringeTarget() { syringeTarget = addHidden(kSpot, {555, 410}); }
+
+void Phase8::addSyringeHints() {
     syringeArrow = addJumpingArrow({550, 430});
     syringeHand = addSprite(this, kHand, kParked, {.z = kHeldZ, .scale = 0, .rotation = -90});
     machineHand =

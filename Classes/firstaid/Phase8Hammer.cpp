@@ -16,9 +16,11 @@ void Phase8::addJarMark() { jarMark = addMark(kJar, "R_Hand3", {-235, -20}); }
 void Phase8::addHammerProps() {
     hammerInUse = addHidden("phase3_hammer_use.png", firstTool.slot);
     hammerInUse->setAnchor({1, 0});  // it swings about the end of its handle
-    jarTarget = addHidden(kJar, {521, 368});
-    jarArrow = addJumpingArrow({515, 365});
 }
+
+void Phase8::addJarTarget() { jarTarget = addHidden(kJar, {521, 368}); }
+
+void Phase8::addJarArrow() { jarArrow = addJumpingArrow({515, 365}); }
 
 void Phase8::dragHammer() {
     firstTool.sprite->setVisible(false);

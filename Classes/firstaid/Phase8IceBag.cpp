@@ -11,10 +11,9 @@ constexpr const char* kBump = "phase3_bump.png";
 
 void Phase8::addBumpMark() { bumpMark = addMark(kBump, "Head", {-10, 110}); }
 
-void Phase8::addIceBagProps() {
-    bumpTarget = addHidden(kBump, {622, 598});
-    bumpArrow = addJumpingArrow({624, 620});
-}
+void Phase8::addBumpTarget() { bumpTarget = addHidden(kBump, {622, 598}); }
+
+void Phase8::addBumpArrow() { bumpArrow = addJumpingArrow({624, 620}); }
 
 void Phase8::dragIceBag() {
     Sprite* const iceBag = firstTool.sprite;

@@ -18,10 +18,14 @@ void Phase8::addOxygenMark() {
 void Phase8::addOxygenProps() {
     oxygenBottleInUse = addHidden("phase3_oxygen_bottle_use.png", {947, 201});
     oxygenMask = addHidden("oxygen_phase3_mask.png", kParked);
+}
+
+void Phase8::addMaskTargets() {
     maskTargetUpper = addHitBox(kParked, 0.5f);
     maskTargetLower = addHitBox({622, 535}, 0.5f);
-    mouthArrow = addJumpingArrow({624, 531});
 }
+
+void Phase8::addMaskArrow() { mouthArrow = addJumpingArrow({624, 531}); }
 
 void Phase8::pickUpOxygen() {
     secondTool.sprite->setVisible(false);

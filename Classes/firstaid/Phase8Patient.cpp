@@ -24,6 +24,7 @@ constexpr std::array<Look, 8> kSadLooks{{
 
 constexpr float kStandingScale = 0.6f;
 constexpr Point kFeetFromFinger{0, -200};
+constexpr Size kPickBox{80, 200};  // doubled, it holds the standing child from head to foot
 constexpr Point kHintStart{967, 503};
 
 // The door's pictures run from 1, shut, to 6, wide open.
@@ -47,6 +48,7 @@ void Phase8::addPatient() {
 
     const Placement hitBox{.scale = 2, .visible = false};
     childPickTarget = addSprite(this, "phase3_close.png", kParked, hitBox);
+    childPickTarget->setSize(kPickBox);
     chairTarget = addSprite(this, "phase3_close.png", {621, 264}, hitBox);
     childHintHand = addSprite(this, "Indication_Hand_phase2.png", kHintStart,
                               {.z = kHeldZ, .scale = 0, .rotation = -90});

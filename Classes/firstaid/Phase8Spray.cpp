@@ -51,12 +51,12 @@ void Phase8::addBruiseMarks() {
         addMark("phase3_spray_injury_body.png", "Body", isBoy() ? Point{0, 120} : Point{10, 100});
 }
 
-void Phase8::addSprayProps() { sprayArrow = addJumpingArrow({626, 433}); }
+void Phase8::addSprayArrow() { sprayArrow = addJumpingArrow({626, 433}); }
 
 void Phase8::dragSpray() {
     Sprite* const can = secondTool.sprite;
     can->setPosition(touchPoint + kAboveFinger);
-    if (!meets(can, sprayArrow)) return;
+    if (!meets(can, Rect::around(sprayArrow->position(), sprayArrow->size()))) return;
 
     reachInjury(secondTool, sprayArrow);
     run(repeat(10, SoundAction::create("Spray.mp3", 0.5f)));

@@ -16,7 +16,11 @@ void Phase8::addSyrupProps() {
     spoonEmpty = addHidden("phase3_spoon_empty_use.png", secondTool.slot);
     syrupSpoon = addHidden("syrup_phase3_use.png", secondTool.slot, kHeldZ + 2);
     syrupSpoon->setAnchor({0, 1});  // it shrinks towards the lips
-    mouthTarget = addHitBox({626, 511}, 0.5f);
+}
+
+void Phase8::addMouthTarget() { mouthTarget = addHitBox({626, 511}, 0.5f); }
+
+void Phase8::addSpoonArrow() {
     mouthArrow = addArrow({597, 489}, -90);
     mouthArrow->run(shuttle(0.4f, {597, 489}, {580, 489}));
 }

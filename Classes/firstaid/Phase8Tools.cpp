@@ -6,7 +6,7 @@
 namespace sunquill {
 namespace {
 
-// An arrow is placed by its tip, so that it points at an injury and does not hide it.
+// An arrow is placed by its tip: placed by its middle, it would hide the injury that it points at.
 constexpr Point kArrowTip{0.5f, 0.1f};
 
 }  // namespace
@@ -15,25 +15,32 @@ const Phase8::Treatment& Phase8::treatmentOf(FirstInjury injury) {
     static constexpr std::array<Treatment, 4> kTreatments{{
         {.toolPicture = "phase3_ice_bag.png",
          .addMarks = &Phase8::addBumpMark,
-         .addProps = &Phase8::addIceBagProps,
+         .addTargets = &Phase8::addBumpTarget,
+         .addHints = &Phase8::addBumpArrow,
          .pickUp = &Phase8::pickUpIceBag,
          .drag = &Phase8::dragIceBag,
          .release = &Phase8::releaseIceBag},
         {.toolPicture = "phase3_syringe_panel.png",
          .addMarks = &Phase8::addSyringeMark,
          .addProps = &Phase8::addSyringeProps,
+         .addTargets = &Phase8::addSyringeTarget,
+         .addHints = &Phase8::addSyringeHints,
          .pickUp = &Phase8::pickUpSyringe,
          .drag = &Phase8::dragSyringe,
          .release = &Phase8::releaseSyringe},
         {.toolPicture = "phase3_tweezers.png",
          .addMarks = &Phase8::addThornMarks,
          .addProps = &Phase8::addTweezersProps,
+         .addTargets = &Phase8::addThornTargets,
+         .addHints = &Phase8::addThornArrows,
          .pickUp = &Phase8::tweezer_hint_show,
          .drag = &Phase8::dragTweezers,
          .release = &Phase8::releaseTweezers},
         {.toolPicture = "phase3_panel_hammer.png",
          .addMarks = &Phase8::addJarMark,
          .addProps = &Phase8::addHammerProps,
+         .addTargets = &Phase8::addJarTarget,
+         .addHints = &Phase8::addJarArrow,
          .pickUp = &Phase8::pickUpHammer,
          .drag = &Phase8::dragHammer,
          .release = &Phase8::releaseHammer},
@@ -47,19 +54,23 @@ const Phase8::Treatment& Phase8::treatmentOf(SecondInjury injury) {
          .voice = "AW YOU NEED OXYGEN .mp3",
          .addMarks = &Phase8::addOxygenMark,
          .addProps = &Phase8::addOxygenProps,
+         .addTargets = &Phase8::addMaskTargets,
+         .addHints = &Phase8::addMaskArrow,
          .pickUp = &Phase8::pickUpOxygen,
          .drag = &Phase8::dragOxygen,
          .release = &Phase8::releaseOxygen},
         {.toolPicture = "phase3_spoon_full.png",
          .voice = "TIME TO TAKE THE MEDICINE .mp3",
          .addProps = &Phase8::addSyrupProps,
+         .addTargets = &Phase8::addMouthTarget,
+         .addHints = &Phase8::addSpoonArrow,
          .pickUp = &Phase8::pickUpSpoon,
          .drag = &Phase8::dragSpoon,
          .release = &Phase8::releaseSpoon},
         {.toolPicture = "phase3_spray01.png",
          .voice = "YOU NEED SPRAY FOR THE BRUSES .mp3",
          .addMarks = &Phase8::addBruiseMarks,
-         .addProps = &Phase8::addSprayProps,
+         .addHints = &Phase8::addSprayArrow,
          .pickUp = &Phase8::pickUpSpray,
          .drag = &Phase8::dragSpray,
          .release = &Phase8::releaseSpray},
@@ -67,6 +78,8 @@ const Phase8::Treatment& Phase8::treatmentOf(SecondInjury injury) {
          .voice = "X-RAY TIME .mp3",
          .addMarks = &Phase8::addCastMark,
          .addProps = &Phase8::addXrayProps,
+         .addTargets = &Phase8::addFractureTarget,
+         .addHints = &Phase8::addCastArrow,
          .pickUp = &Phase8::pickUpScanner},
         {.toolPicture = "phase3_bandage_roll.png",
          .addMarks = &Phase8::addCutMarks,
@@ -100,6 +113,10 @@ void Phase8::all_toll_ran_move() {
         perform(tool->treatment->addProps);
     }
     panel_open();
+    second_tools_all_injaty();
+    fist_tools_all_injaty();
+    all_hint_injaury_second();
+    all_hint_injaury_fist();
     schedule(&Phase8::ran_effect, 1, 2);
 }
 
@@ -191,7 +208,7 @@ void Phase8::putBack(Tool& tool) {
 
 void Phase8::offerOtherThan(const Tool& tool) {
     const Tool& other = otherThan(tool);
-    if (other.selectable) other.sprite->setOpacity(kOpaque);
+    if (other.roundPending) other.sprite->setOpacity(kOpaque);
 }
 
 void Phase8::closeRound(Tool& tool) {

@@ -32,9 +32,15 @@ void Phase8::addThornMarks() {
 void Phase8::addTweezersProps() {
     tweezersTip = addHidden("phase3_tweezers_use_uppart.png", firstTool.slot, kHeldZ + 2);
     tweezersTipTarget = addHitBox(firstTool.slot, 0.5f);
+}
+
+void Phase8::addThornTargets() {
     binTarget = addHitBox(kParked, 1);
+    for (Thorn& thorn : thorns) thorn.target = addHidden(thorn.facts->picture, thorn.facts->target);
+}
+
+void Phase8::addThornArrows() {
     for (Thorn& thorn : thorns) {
-        thorn.target = addHidden(thorn.facts->picture, thorn.facts->target);
         thorn.arrow = addJumpingArrow(thorn.facts->arrow, thorn.facts->arrowRotation);
     }
 }

@@ -9,18 +9,23 @@ namespace {
 
 constexpr const char* kCast = "pahse8_cast.png";
 constexpr Point kFractureBurst{703, 402};
-constexpr float kProbeScale = 0.2f;
+constexpr Point kScannerHome{625, 399};
 
 // The scanner hangs on its cable, and its screen is below the finger that holds its handle.
 constexpr Point kScannerFromFinger{-30, 150};
 constexpr Point kWindowFromFinger{-30, -160};
 constexpr Point kProbeFromFinger{-30, -150};
 constexpr float kLowestFinger = 241;
+constexpr Point kScreenFromScanner = kWindowFromFinger - kScannerFromFinger;
 
-// Makes the screen's centre the point that a part of the scanner is placed by and swells about.
-void anchorAtScreen(Node* part) {
-    part->setAnchor(
-        {0.5f, 0.5f + (kWindowFromFinger.y - kScannerFromFinger.y) / part->size().height});
+// Large, so that a break that is well inside the window is found without careful aim.
+constexpr Size kProbeBox{84, 56};
+
+// Moves the anchor to the screen's centre, so that the part stays round the window as it wobbles.
+Sprite* anchoredAtScreen(Sprite* part) {
+    part->setAnchor({0.5f, 0.5f + kScreenFromScanner.y / part->size().height});
+    part->setPosition(part->position() + kScreenFromScanner);
+    return part;
 }
 
 }  // namespace
@@ -35,17 +40,22 @@ void Phase8::addXrayProps() {
     xrayPicture = addHidden(isBoy() ? "scalaton (2).png" : "skeleton_girl_break.png", {628, 387});
     xrayTexture =
         addNode(this, RenderTexture::create(1024, 768), kWindowCentre, {.visible = false});
-    xrayScanner1 = addHidden("phase3_xray_use01.png", kParked, kToolZ);
-    xrayScanner2 = addHidden("phase3_xray_use02.png", kParked, kToolZ);
-    anchorAtScreen(xrayScanner1);
-    anchorAtScreen(xrayScanner2);
+    xrayScanner1 = anchoredAtScreen(addHidden("phase3_xray_use01.png", kScannerHome, kToolZ));
+    xrayScanner2 = anchoredAtScreen(addHidden("phase3_xray_use02.png", kScannerHome, kToolZ));
     xrayWindow = addNode(this, Sprite::create(xrayTexture->texture()), kParked, {.z = 40});
     xrayWindow->setFlippedY(true);  // a rendered picture lies upside down
-
-    fractureTarget = addHitBox({712, 391}, kProbeScale);
-    scanProbe = addHitBox(kParked, kProbeScale);
     castTool = addSprite(this, kCast, kParked, {.z = kToolZ});
+}
+
+void Phase8::addFractureTarget() {
+    fractureTarget = addHitBox({712, 391}, 0.2f);
+    scanProbe = addHitBox(kParked, 1);
+    scanProbe->setSize(kProbeBox);
+}
+
+void Phase8::addCastArrow() {
     castArrow = addArrow({732, 377});
+    castArrow->setZOrder(0);  // under the cast
     castArrow->run(forever(jump(1, 10, 2)));
 }
 
@@ -62,7 +72,6 @@ void Phase8::pickUpScanner() {
     xrayScanner1->setVisible(true);
     xrayScanner2->setVisible(true);
     ClearTexture();
-    placeScanner();
     startScan();
 }
 
@@ -110,8 +119,7 @@ void Phase8::findFracture() {
     secondTool.sprite->setOpacity(kUsedOpacity);
     settingPanel->ShowSettingPanel();
     playEffect("A AW THERE IS A FRACTURE .mp3");
-    for (Node* const part : {xrayScanner1, xrayScanner2, xrayWindow})
-        part->run(squeeze(0.2f, 0.9f));
+    for (Node* const part : {xrayScanner1, xrayScanner2}) part->run(squeeze(0.2f, 0.9f));
     scheduleOnce(&Phase8::spray_xray_work_complet, 2);
 }
 
@@ -142,7 +150,6 @@ void Phase8::pickUpCast() {
     castIdle = false;
     castArrow->setVisible(true);
     castTool->stopAllActions();
-    castTool->setScale(1);
     react("Lookaround_Down_Right_Sad");
 }
 

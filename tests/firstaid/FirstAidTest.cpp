@@ -114,6 +114,23 @@ TEST(FirstAid, OnEveryPatientEachMarkLiesOnItsHitTarget) {
     }
 }
 
+TEST(FirstAid, TheChildIsTakenFromHeadToFootAndGoesBackToTheDoorUnlessSeated) {
+    Game game;
+    game.level(8);
+    ASSERT_TRUE(game.waitForPicture("Indication_Hand_phase2.png", 3));
+    const Node* const child = patientOf(game);
+    const Point atDoor = child->position();
+    for (const float y : {650.f, 483.f, 320.f}) {
+        game.down({1000, y});
+        game.slide({880, y});
+        EXPECT_LT(child->position().x, 900) << y;
+        game.up();
+        EXPECT_EQ(child->position(), atDoor);
+    }
+    game.drag({{1000, 483}, {628, 483}});  // straight across, until the child is before the chair
+    EXPECT_TRUE(game.waitForPicture("phase8_panel.png", 3));
+}
+
 TEST(FirstAid, WhatIsLetGoTooEarlyGoesBack) {
     Game game;
     admit(game, kBumpAndOxygen);
@@ -194,6 +211,23 @@ TEST(FirstAid, TheRollShrinksEvenInTheMiddleOfItsPulse) {
     game.tapNode(roll);
     game.wait(2);
     EXPECT_FLOAT_EQ(roll->scaleX(), 0.4f);
+}
+
+TEST(FirstAid, ABreakOffTheWindowsMiddleIsFoundAndScanningOnLosesNoSettingsPanel) {
+    constexpr Point kWindowOnBreak{742, 551};
+    Game game;
+    admit(game, kFracture);
+    game.down(centreOf(*toolIn(game, Slot::lower)));
+    game.move(kWindowOnBreak + Point{45, 20});
+    EXPECT_EQ(game.soundCount("A AW THERE IS A FRACTURE .mp3"), 1);
+    game.up();
+
+    game.down({600, 700});
+    game.move({610, 700});
+    EXPECT_FALSE(game.shown("Setting_1.png"));
+    ASSERT_TRUE(game.waitForPicture("pahse8_cast.png", 4));  // the scan ends under the finger
+    game.up();
+    EXPECT_TRUE(game.shown("Setting_1.png"));
 }
 
 TEST(FirstAid, TheXrayWindowShowsWhatLiesUnderIt) {
