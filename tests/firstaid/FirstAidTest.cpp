@@ -114,6 +114,14 @@ TEST(FirstAid, OnEveryPatientEachMarkLiesOnItsHitTarget) {
     }
 }
 
+TEST(FirstAid, AnArrowLeavesItsInjuryInSight) {
+    Game game;
+    admit(game, kBloodTest);
+    game.down(centreOf(*toolIn(game, Slot::upper)));
+    const Point spot = centreOf(*game.shown("phase3_syringe_injury.png"));
+    EXPECT_FALSE(worldBox(*game.shown("Arrow.png")).contains(spot));
+}
+
 TEST(FirstAid, TheChildIsTakenFromHeadToFootAndGoesBackToTheDoorUnlessSeated) {
     Game game;
     game.level(8);
