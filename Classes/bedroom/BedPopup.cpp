@@ -131,6 +131,7 @@ void phase2_bad_room_view::hintPillow(std::size_t index) {
     const auto& hint = kPillows[index].hint;
     Sprite* const hand = pillows[index].hintHand;
     hidePillowHints();
+    bath_hint->setZOrder(30);
     showAt(hand, hint.from);
     hand->setRotation(0);
     hand->run(together(rotateTo(1, hint.turn), moveTo(1, hint.to)));
