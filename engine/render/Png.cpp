@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -63,6 +64,19 @@ int appendBytes(spng_ctx* /*codec*/, void* file, void* bytes, std::size_t count)
 
 std::optional<PixelBox> measurePng(std::string_view bytes) {
     return hasSoundChunks(bytes) ? readExtent(decoderFor(bytes)) : std::nullopt;
+}
+
+int densityOfPng(std::string_view bytes) {
+    const Codec codec = decoderFor(bytes);
+    std::uint32_t count = 0;
+    if (spng_get_text(codec.get(), nullptr, &count) != 0) return 1;
+    std::vector<spng_text> notes(count);
+    if (spng_get_text(codec.get(), notes.data(), &count) != 0) return 1;
+    for (const spng_text& note : notes) {
+        if (std::string_view(note.keyword) != "Density" || note.length != 1) continue;
+        if (note.text[0] >= '2' && note.text[0] <= '4') return note.text[0] - '0';
+    }
+    return 1;
 }
 
 std::optional<Image> decodePng(std::string_view bytes) {

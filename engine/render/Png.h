@@ -13,6 +13,10 @@ namespace engine {
 // checksum or is larger than an `Image` may be.
 std::optional<PixelBox> measurePng(std::string_view bytes);
 
+// How many of the picture's pixels go to a design pixel, each way: 2 to 4 if its text chunk
+// "Density" says so, and otherwise 1.
+int densityOfPng(std::string_view bytes);
+
 // Nothing for a damaged file. Any thread may call these.
 std::optional<Image> decodePng(std::string_view bytes);
 std::optional<std::string> encodePng(const Image& image);

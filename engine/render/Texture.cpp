@@ -32,8 +32,8 @@ PixelBox withoutPowersOfTwo(PixelBox box) {
 
 Texture::Texture(Image image) { assign(std::move(image)); }
 
-Texture::Texture(std::string name, std::filesystem::path file, const PixelBox& box)
-    : name_(std::move(name)), file_(std::move(file)), box_(box) {}
+Texture::Texture(std::string name, std::filesystem::path file, const PixelBox& box, int density)
+    : name_(std::move(name)), file_(std::move(file)), box_(box), density_(density) {}
 
 Texture::~Texture() = default;
 

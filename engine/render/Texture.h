@@ -23,7 +23,7 @@ public:
 
     explicit Texture(Image image);
     // For `TextureCache`, which has checked and measured the file.
-    Texture(std::string name, std::filesystem::path file, const PixelBox& box);
+    Texture(std::string name, std::filesystem::path file, const PixelBox& box, int density);
     ~Texture() override;
 
     // What the cache was asked for; empty for a texture that was made from pixels.
@@ -31,6 +31,8 @@ public:
     int width() const { return box_.width(); }
     int height() const { return box_.height(); }
     Size size() const { return {static_cast<float>(width()), static_cast<float>(height())}; }
+    // Its pixels to a design pixel, each way. A dense picture stays sharp when it is enlarged.
+    float density() const { return static_cast<float>(density_); }
 
     // Gives a texture that was made from pixels those of an image of the same size: all of them,
     // or only those in the area.
@@ -56,6 +58,7 @@ private:
     std::string name_;
     std::filesystem::path file_;
     PixelBox box_;
+    int density_ = 1;
     bool damaged_ = false;
     bool blank_ = false;  // the file has been decoded and has nothing to show
 

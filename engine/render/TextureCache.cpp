@@ -21,7 +21,8 @@ Texture* TextureCache::get(std::string_view name) {
         reportBadAsset(name, kNotAPicture);
         return nullptr;
     }
-    Texture* texture = make<Texture>(std::string(name), files().assetPath(name), *extent);
+    Texture* texture =
+        make<Texture>(std::string(name), files().assetPath(name), *extent, densityOfPng(*bytes));
     textures_.emplace(name, texture);
     return texture;
 }

@@ -5,6 +5,16 @@
 #include "engine/render/Typesetter.h"
 
 namespace engine {
+namespace {
+
+// Text is set at twice its size, so that it stays sharp when it is enlarged or turned.
+constexpr float kDensity = 2;
+
+Size designSizeOf(const Texture& text) {
+    return {text.size().width / kDensity, text.size().height / kDensity};
+}
+
+}  // namespace
 
 Label::Label(std::string_view text, std::string_view font, float fontSize, Size box)
     : text_(text), font_(font), fontSize_(fontSize), box_(box) {
@@ -19,13 +29,18 @@ void Label::setText(std::string_view text) {
 }
 
 void Label::typeset() {
-    texture_ = Texture::create(service<Typesetter>().typeset(text_, font_, fontSize_, box_.width));
-    setSize(box_ == Size{} ? texture_->size() : box_);
+    texture_ = Texture::create(
+        service<Typesetter>().typeset(text_, font_, fontSize_ * kDensity, box_.width * kDensity));
+    setSize(box_ == Size{} ? designSizeOf(*texture_) : box_);
 }
 
 void Label::draw(DrawList& list, const Transform& world) {
-    const Point corner = size().centre() - texture_->size().centre();
-    list.add(*texture_, world * Transform{.tx = corner.x, .ty = corner.y}, {color(), opacity()});
+    const Size text = designSizeOf(*texture_);
+    const Transform placement{.a = 1 / kDensity,
+                              .d = 1 / kDensity,
+                              .tx = (size().width - text.width) / 2,
+                              .ty = size().height - text.height};
+    list.add(*texture_, world * placement, {color(), opacity()});
 }
 
 }  // namespace engine

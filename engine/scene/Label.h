@@ -12,7 +12,7 @@ namespace engine {
 class Label : public Node {
 public:
     // `font` is one of the names in the pack's font table, and `fontSize` is in pixels.
-    // With a box, the label has that size, and its text is wrapped and centred in it.
+    // With a box, the label has that size, and its text is wrapped in it: centred, from the top.
     static Label* create(std::string_view text, std::string_view font, float fontSize,
                          Size box = {}) {
         return make<Label>(text, font, fontSize, box);

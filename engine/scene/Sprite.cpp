@@ -22,11 +22,13 @@ void Sprite::setTexture(Texture* texture) {
     picture_ = texture ? texture->name() : std::string();
     if (!texture) return;
     source_ = Rect::at({}, texture->size());
-    if (size() == Size{}) setSize(texture->size());
+    if (size() != Size{}) return;
+    setSize({source_.width / texture->density(), source_.height / texture->density()});
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
-    source_ = rect;
+    const float density = texture_ ? texture_->density() : 1;
+    source_ = Transform{.a = density, .d = density}.apply(rect);
     setSize(rect.size());
 }
 

@@ -28,7 +28,8 @@ public:
     const std::string& picture() const { return picture_; }
     Texture* texture() const { return texture_.get(); }
 
-    // Shows only this part, in pixels from the picture's top-left corner, and takes its size.
+    // Shows only this part, in design pixels from the picture's top-left corner, and takes its
+    // size.
     void setTextureRect(const Rect& rect);
 
     // These mirror the picture in place, and not the children.
@@ -45,7 +46,7 @@ protected:
 private:
     Ref<Texture> texture_;
     std::string picture_;
-    Rect source_;
+    Rect source_;  // in the texture's pixels
     bool flippedX_ = false;
     bool flippedY_ = false;
     Blend blend_ = Blend::normal;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/render/Png.h"
 #include "tools/bake/ContactSheet.h"
 #include "tools/bake/Files.h"
 #include "tools/bake/Image.h"
@@ -76,6 +77,18 @@ TEST_F(BakerTest, CutsEachPictureAtItsOwnSizeWithStraightAlphaOnAClearGround) {
     EXPECT_EQ(toy.pixel(9, 9), kRed);
     EXPECT_EQ(toy.pixel(10, 9), kClear);
     EXPECT_EQ(toy.pixel(29, 9), (Rgba{255, 0, 0, 51}));
+}
+
+TEST_F(BakerTest, ADenseSheetHasMorePixelsAndTellsTheEngine) {
+    put("dense.svg",
+        "<svg data-density='2'>" + picture("dense.png", square("x='4.5' fill='red'")) + "</svg>");
+    bakeCleanly();
+
+    const Image dense = baked("dense.png");
+    ASSERT_EQ(dense.width(), 16);
+    EXPECT_EQ(dense.pixel(8, 15), kClear);
+    EXPECT_EQ(dense.pixel(9, 15), kRed);
+    EXPECT_EQ(engine::densityOfPng(readFile(pack / "dense.png")), 2);
 }
 
 TEST_F(BakerTest, CrispEdgesLeaveNoBlendedPixel) {

@@ -1,6 +1,6 @@
 #include "tools/bake/Image.h"
 
-#include <png.h>
+#include <spng.h>
 
 #include <algorithm>
 #include <cstring>
@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "tools/bake/BakeError.h"
+#include "tools/bake/Files.h"
 
 namespace bake {
 namespace {
+
+constexpr int kCompressionLevel = 3;
 
 // Cairo keeps a pixel as one word: alpha, then red, green and blue multiplied by it.
 Rgba straighten(const unsigned char* row, int x) {
@@ -30,6 +33,11 @@ const unsigned char* rowOf(cairo_surface_t* surface, int y) {
     cairo_surface_flush(surface);
     const std::ptrdiff_t stride = cairo_image_surface_get_stride(surface);
     return cairo_image_surface_get_data(surface) + y * stride;
+}
+
+int appendBytes(spng_ctx* /*codec*/, void* png, void* bytes, std::size_t count) {
+    static_cast<std::string*>(png)->append(static_cast<const char*>(bytes), count);
+    return 0;
 }
 
 }  // namespace
@@ -80,7 +88,7 @@ void Image::draw(const Image& image, int x, int y, double scale) {
     cairo_paint(context.get());
 }
 
-void Image::writePng(const std::filesystem::path& file) const {
+void Image::writePng(const std::filesystem::path& file, int density) const {
     const int columns = width();
     const int rows = height();
     std::vector<Rgba> pixels;
@@ -90,15 +98,26 @@ void Image::writePng(const std::filesystem::path& file) const {
         for (int x = 0; x < columns; ++x) pixels.push_back(straighten(row, x));
     }
 
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    png.width = columns;
-    png.height = rows;
-    png.format = PNG_FORMAT_RGBA;
-    png.flags = PNG_IMAGE_FLAG_FAST;
-    if (png_image_write_to_file(&png, file.c_str(), 0, pixels.data(), 0, nullptr) == 0) {
-        throw BakeError(file, std::string("cannot be written: ") + png.message);
-    }
+    const std::unique_ptr<spng_ctx, decltype(&spng_ctx_free)> codec(spng_ctx_new(SPNG_CTX_ENCODER),
+                                                                    spng_ctx_free);
+    spng_ihdr header{.width = static_cast<std::uint32_t>(columns),
+                     .height = static_cast<std::uint32_t>(rows),
+                     .bit_depth = 8,
+                     .color_type = SPNG_COLOR_TYPE_TRUECOLOR_ALPHA};
+    spng_set_ihdr(codec.get(), &header);
+    std::string digit = std::to_string(density);
+    spng_text note{.keyword = "Density", .type = SPNG_TEXT, .length = 1, .text = digit.data()};
+    if (density > 1) spng_set_text(codec.get(), &note, 1);
+
+    std::string png;
+    spng_set_png_stream(codec.get(), appendBytes, &png);
+    spng_set_option(codec.get(), SPNG_IMG_COMPRESSION_LEVEL, kCompressionLevel);
+    spng_set_option(codec.get(), SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING);
+    const int error = spng_encode_image(codec.get(), pixels.data(), pixels.size() * sizeof(Rgba),
+                                        SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
+    if (error != 0)
+        throw BakeError(file, std::string("cannot be encoded: ") + spng_strerror(error));
+    writeFile(file, png);
 }
 
 }  // namespace bake

@@ -40,8 +40,9 @@ public:
     // Lays `image` over this one, its top-left corner at (x, y).
     void draw(const Image& image, int x, int y, double scale = 1);
 
-    // Always 8-bit RGBA, packed for speed of loading rather than for size.
-    void writePng(const std::filesystem::path& file) const;
+    // Always 8-bit RGBA, packed for speed of loading rather than for size. A density over 1 is
+    // noted in the file.
+    void writePng(const std::filesystem::path& file, int density = 1) const;
 
 private:
     explicit Image(cairo_surface_t* surface) : surface_(surface, cairo_surface_destroy) {}

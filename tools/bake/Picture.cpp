@@ -24,9 +24,11 @@ Image Picture::render() const {
         g_object_unref);
     if (!document) fail(*this, error);
 
-    Image image(width, height);
+    Image image(width * density, height * density);
+    const Canvas canvas = image.canvas();
+    cairo_scale(canvas.get(), density, density);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    if (!rsvg_handle_render_document(document.get(), image.canvas().get(), &viewport, &error)) {
+    if (!rsvg_handle_render_document(document.get(), canvas.get(), &viewport, &error)) {
         fail(*this, error);
     }
     return image;

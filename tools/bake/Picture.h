@@ -14,8 +14,9 @@ struct Picture {
     int width = 0;
     int height = 0;
     std::string svg;  // a whole document: the picture, the styles and the parts that it uses
+    int density = 1;  // pixels to a unit of `width` and `height`
 
-    // Exactly `width` x `height`, on a transparent ground. Throws BakeError.
+    // Exactly `width` x `height` times the density, on a transparent ground. Throws BakeError.
     Image render() const;
 };
 

@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLargestSide = 4096;
+constexpr int kHighestDensity = 4;
 
 // What places an element on the sheet, and so means nothing to a picture cut from it.
 constexpr std::array<std::string_view, 8> kLayoutAttributes{
@@ -152,6 +153,11 @@ Picture Sheet::cut(const std::string& name, pugi::xml_node element) const {
         throw BakeError(picture.sheet,
                         inQuotes(name) + " must be an <svg> with a whole width and height, up to " +
                             std::to_string(kLargestSide));
+    }
+    picture.density = root().attribute("data-density").as_int(1);
+    if (picture.density < 1 || picture.density > kHighestDensity ||
+        std::max(picture.width, picture.height) * picture.density > kLargestSide) {
+        throw BakeError(picture.sheet, inQuotes(name) + " cannot have the sheet's data-density");
     }
 
     pugi::xml_document document;

@@ -28,7 +28,7 @@ std::vector<Job> sheetJobs(const fs::path& file) {
         }
         Job job{file, Fingerprint().add(picture.svg), {picture.name}};
         job.run = [picture = std::move(picture)](const fs::path& pack) {
-            picture.render().writePng(pack / picture.name);
+            picture.render().writePng(pack / picture.name, picture.density);
         };
         jobs.push_back(std::move(job));
     }

@@ -39,12 +39,13 @@ TEST_F(LabelTest, IsCentredAndFollowsItsText) {
     EXPECT_THAT(errors, testing::IsEmpty());
 }
 
-TEST_F(LabelTest, WrapsInsideItsBox) {
+TEST_F(LabelTest, WrapsInsideItsBoxFromTheTop) {
     Label* label = Label::create("PLEASE SIGN HERE", "Arial Rounded MT Bold", 25, {120, 160});
     const PixelBox ink = inkOf(label);
     EXPECT_EQ(label->size(), (Size{120, 160}));
     EXPECT_LE(ink.width(), 120);
     EXPECT_GT(ink.height(), 40);
+    EXPECT_NEAR(ink.top, 384 - 80, 12);
     EXPECT_NEAR((ink.left + ink.right) / 2, 512, 2);
 }
 

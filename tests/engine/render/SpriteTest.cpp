@@ -54,6 +54,19 @@ TEST_F(SpriteTest, PlacesThePictureByAnchorTurnAndMirror) {
     }
 }
 
+TEST_F(SpriteTest, ADensePictureIsMeasuredAndCutInDesignPixels) {
+    const std::string name = store(quarters());
+    Sprite* sprite =
+        scene->addChild(Sprite::create(make<Texture>(name, folder / name, quarters().box(), 2)));
+    EXPECT_EQ(sprite->size(), (Size{20, 20}));
+
+    sprite->setPosition({100, 100});
+    sprite->setTextureRect({10, 0, 10, 20});
+    shoot();
+    EXPECT_THAT((std::array{at(96, 108), at(103, 92), at(106, 100)}),
+                ElementsAre(kGreen, kPaper, kNight));
+}
+
 TEST_F(SpriteTest, MixesByOpacityTintAndBlend) {
     show(Image(400, 40, kBlue), {200, 100});
     show(Image(40, 40, kRed), {100, 100})->setOpacity(128);
