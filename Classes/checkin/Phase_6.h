@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
 namespace sunquill {
+
+struct BagFacts;
 
 // Level 6, the check-in desk. One scene serves one guest: luggage, passport, four wishes,
 // signature, key card. Then the scene replaces itself for the next of the six.
@@ -25,8 +28,7 @@ public:
 private:
     // One of the three pieces of luggage.
     struct Bag {
-        struct Facts;
-        const Facts* facts = nullptr;
+        const BagFacts* facts = nullptr;
         Sprite* floorBag = nullptr;  // the one that is dragged, and rides on the trolley
         Sprite* handBag = nullptr;   // its double in the guest's fist, if it is carried
         Sprite* bagHand = nullptr;   // the hint hand over it
@@ -70,6 +72,7 @@ private:
     void dragBag();
     Bag& letGoOfBag();
     void loadBag(Bag& bag);
+    std::ptrdiff_t bagsLoaded() const { return std::ranges::count(bags, true, &Bag::loaded); }
     void releaseBag();
     void wheelLuggageAway();
 
@@ -87,6 +90,7 @@ private:
     // The wishes
     void hintImage();  // the guest's bubble, with the first wish
     void makeWish(ChoiceStep step);
+    Sprite* addOption(const Choice& choice, int number);
     void offerOptions(ChoiceStep step);
     void bed_selection() { offerOptions(bedStep); }
     void smoke_selection() { offerOptions(smokingStep); }

@@ -10,12 +10,19 @@ namespace {
 constexpr std::array<Point, 3> kThreePlaces{{{615, 445}, {615, 350}, {615, 255}}};
 constexpr std::array<Point, 2> kTwoPlaces{{{615, 420}, {615, 275}}};
 
+// Cuts the sprite's picture into equal rows and shows one of them, counted from 1 at the top.
+void showRow(Sprite* sprite, int row, std::size_t rows) {
+    const float height = sprite->size().height / static_cast<float>(rows);
+    sprite->setTextureRect({0, height * static_cast<float>(row - 1), sprite->size().width, height});
+}
+
 }  // namespace
 
 struct Phase_6::Choice {
     const char* optionPictures;  // a pattern, filled with the option's number
     const char* wishPictures;    // likewise, for the bubble
     std::span<const Point> places;
+    bool sharesPicture = false;  // one picture holds all the options, one under the other
     bool numbered = false;
     bool growsIn = true;
     int wobbles = 1;  // of a wrong option
@@ -30,6 +37,7 @@ const Phase_6::Choice& Phase_6::choiceOf(ChoiceStep step) {
         {.optionPictures = "phase_6_room.png",
          .wishPictures = "hint_room%d.png",
          .places = kThreePlaces,
+         .sharesPicture = true,
          .numbered = true,
          .growsIn = false,
          .wobbles = 2,
@@ -68,21 +76,25 @@ void Phase_6::makeWish(ChoiceStep step) {
     hintItem->setPicture(format(choice.wishPictures, wantedChoice));
 }
 
+Sprite* Phase_6::addOption(const Choice& choice, int number) {
+    Sprite* const option =
+        addSprite(windowLayer, format(choice.optionPictures, number), choice.places[number - 1]);
+    option->setTag(number);
+    if (choice.sharesPicture) showRow(option, number, choice.places.size());
+    if (choice.numbered) desk::addCaption(option, std::to_string(number), 60, {28, 45});
+    if (choice.growsIn) {
+        option->setScale(0);
+        option->run(scaleTo(0.1f, 1, Ease::elasticIn));
+    }
+    return option;
+}
+
 void Phase_6::offerOptions(ChoiceStep step) {
     choiceStep = step;
     const Choice& choice = choiceOf(step);
     if (choice.openingVoice) playEffect(choice.openingVoice);
-    int number = 0;
-    for (const Point place : choice.places) {
-        Sprite* const option =
-            addSprite(windowLayer, format(choice.optionPictures, ++number), place);
-        option->setTag(number);
-        if (choice.numbered) desk::addCaption(option, std::to_string(number), 60, {28, 45});
-        if (choice.growsIn) {
-            option->setScale(0);
-            option->run(scaleTo(0.1f, 1, Ease::elasticIn));
-        }
-        options.push_back(option);
+    for (int number = 1; number <= std::ssize(choice.places); ++number) {
+        options.push_back(addOption(choice, number));
     }
 }
 
@@ -108,7 +120,7 @@ void Phase_6::acceptOption() {
     const Choice& choice = choiceOf(choiceStep);
     if (choice.praise) playEffect(choice.praise);
     pickedOption->run(squeeze(0.2f, 1.2f));
-    burstAt(windowLayer->toWorld(pickedOption->position()));
+    burstAt(pickedOption->position());
     for (Sprite* const option : options) option->run(delay(0.5f), hide());
     options.clear();
     pickedOption = nullptr;

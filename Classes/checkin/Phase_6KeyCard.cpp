@@ -33,6 +33,7 @@ void Phase_6::PrinterAnimation() {
     playEffect("COLLECT THE PRINT OUT .mp3");
     Effects::ShakingJelly_Square(printerBottom, 0.5f, 0.1f);
     Effects::ShakingJelly_Square(printerTop, 0.5f, 0.1f);
+    Effects::Visible_Effect(printerTop, 0.2f, 1);
     printLabel->setVisible(true);
     printLabel->run(blink(1.5f, 30));
     keyCard->run(delay(1.2f), moveTo(1.5f, kPrinterTray));

@@ -8,41 +8,37 @@ namespace sunquill {
 
 using namespace desk;
 
-struct Phase_6::Bag::Facts {
+struct BagFacts {
     const char* picture;
     Point floor;
     const char* bone;  // that carries it, if one does
     Point boneOffset;
-    Point hintHigh;
+    Point hintHigh;  // the hint hand bobs between these two
     Point hintLow;
     Point onTrolley;
     int zOnTrolley;
     float rotationOnTrolley;
 };
 
+namespace {
+
+// clang-format off
+constexpr std::array<BagFacts, 3> kBags{{
+    // picture            floor       bone       boneOffset
+    //     hintHigh    hintLow     onTrolley   z  rotation
+    {"phase_6_bag01.png", {345, 490}, nullptr,   {},
+           {334, 590}, {334, 572}, {905, 525}, 1, 90},
+    {"phase_6_bag02.png", {425, 450}, "L_Hand3", {-15, -75},
+           {430, 540}, {430, 520}, {892, 574}, 2, 0},
+    {"phase_6_bag03.png", {590, 445}, "R_Hand3", {1, -75},
+           {577, 540}, {577, 520}, {860, 488}, 3, 0},
+}};
+// clang-format on
+
+}  // namespace
+
 void Phase_6::addFloorBags() {
-    static constexpr std::array<Bag::Facts, 3> kBags{{
-        {"phase_6_bag01.png", {345, 490}, nullptr, {}, {334, 590}, {334, 572}, {905, 525}, 1, 90},
-        {"phase_6_bag02.png",
-         {425, 450},
-         "L_Hand3",
-         {-15, -75},
-         {430, 540},
-         {430, 520},
-         {892, 574},
-         2,
-         0},
-        {"phase_6_bag03.png",
-         {590, 445},
-         "R_Hand3",
-         {1, -75},
-         {577, 540},
-         {577, 520},
-         {860, 488},
-         3,
-         0},
-    }};
-    std::ranges::transform(kBags, bags.begin(), [this](const Bag::Facts& facts) {
+    std::ranges::transform(kBags, bags.begin(), [this](const BagFacts& facts) {
         Sprite* const sprite = addSprite(this, facts.picture, {-facts.floor.x, facts.floor.y},
                                          {.visible = !facts.bone});
         sprite->run(moveTo(kArrivalSeconds, facts.floor, Ease::backInOut));
@@ -52,7 +48,7 @@ void Phase_6::addFloorBags() {
 
 void Phase_6::addHandBags() {
     for (Bag& bag : bags) {
-        const Bag::Facts& facts = *bag.facts;
+        const BagFacts& facts = *bag.facts;
         if (facts.bone) bag.handBag = addToHand(facts.picture, facts.bone, facts.boneOffset, 0);
     }
 }
@@ -105,7 +101,7 @@ Phase_6::Bag& Phase_6::letGoOfBag() {
 }
 
 void Phase_6::loadBag(Bag& bag) {
-    const Bag::Facts& facts = *bag.facts;
+    const BagFacts& facts = *bag.facts;
     bag.loaded = true;
     bag.floorBag->setRotation(facts.rotationOnTrolley);
     bag.floorBag->setZOrder(facts.zOnTrolley);
@@ -113,13 +109,13 @@ void Phase_6::loadBag(Bag& bag) {
     glance("Lookaround_Right");
     burstAt(facts.onTrolley);
     playEffect("beg put ib trolly.mp3");
-    if (std::ranges::all_of(bags, &Bag::loaded)) offerPassport();
+    if (bagsLoaded() == std::ssize(bags)) offerPassport();
 }
 
 void Phase_6::releaseBag() {
     const Bag& bag = letGoOfBag();
     // Once a bag is on the trolley, the child has understood.
-    if (std::ranges::none_of(bags, &Bag::loaded)) bag.bagHand->setVisible(true);
+    if (bagsLoaded() == 0) bag.bagHand->setVisible(true);
     if (bag.handBag) {
         bag.handBag->setVisible(true);
         bag.floorBag->setVisible(false);

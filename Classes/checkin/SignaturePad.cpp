@@ -17,9 +17,9 @@ SignaturePad::SignaturePad(std::function<void()> onAccept)
     Sprite* const signBackground = addSprite(this, "phase_6_sign_bg.png", {613, 344});
     const Size signBox = addSprite(signBackground, "phase_6_sign_box.png", {100, 90})->size();
 
-    // The prompt stands above the slate, clear of the signature.
+    // The words hang from the top of their box, above the place for the signature.
     const Size promptBox{signBackground->size().width - 50, signBackground->size().height};
-    desk::addCaption(signBackground, "PLEASE SIGN HERE", 25, {103, 196}, {}, promptBox);
+    desk::addCaption(signBackground, "PLEASE SIGN HERE", 25, {103, 80}, {}, promptBox);
 
     const auto onTap = callbackTo(this, &SignaturePad::siganeture_menuaction);
     trashButton_ = addButton(signBackground, "phase_6_trash_button.png", {40, 32}, trash, onTap);

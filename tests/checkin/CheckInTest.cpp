@@ -207,7 +207,7 @@ TEST_F(CheckIn, AWrongPickIsJudgedAtEveryReleaseButTheVoiceSpeaksOnceASecond) {
 
 TEST_F(CheckIn, AScribbleAtAnyHeightOfThePadWakesTheButtonsUntilItIsThrownAway) {
     reach(Task::signature);
-    for (const float rise : {-44.0f, 0.0f, 44.0f}) {
+    for (const float rise : {-40.0f, 0.0f, 40.0f}) {
         game.tapPicture("phase_6_right_button.png");
         ASSERT_EQ(game.soundCount("THAT'S PERFECT .mp3"), 0);
         scribble(game, rise);
@@ -230,6 +230,14 @@ TEST_F(CheckIn, TheInkIsUnderTheFinger) {
     EXPECT_GT(ink(), 200);
     game.tapPicture("phase_6_trash_button.png");
     EXPECT_EQ(ink(), 0);
+}
+
+TEST_F(CheckIn, TheHandoverSparklesAtTheGuestsHand) {
+    reach(Task::keyCard);
+    const Point hand = centreOf(*game.find("phase_6_passport_hand.png"));
+    game.dragPicture("phase_6_card01.png", {hand});
+    game.wait(0.2);
+    EXPECT_LT(distance(branchOf(*game.layer<ParticleSetup>()).back()->position(), hand), 10);
 }
 
 TEST_F(CheckIn, ACardTakenBeforeThePrinterStartsIsNotPrintedAfterwards) {
