@@ -189,7 +189,7 @@ bool Phase1::returnLitter() {
 
 void Phase1::idle_ObjectEffect() {
     for (const Litter& piece : litter_) {
-        if (piece.delivered) continue;
+        if (!piece.isLying()) continue;
         const float wait = 0.3f + 0.05f * static_cast<float>(piece.facts->turn);
         piece.sprite->stopAllActions();
         piece.sprite->run(forever(delay(wait), squeeze(0.5f, 0.85f)));
@@ -199,12 +199,12 @@ void Phase1::idle_ObjectEffect() {
 
 void Phase1::hint_Action() {
     const Litter& next = *std::ranges::min_element(litter_, {}, [](const Litter& piece) {
-        return std::pair{piece.delivered, piece.facts->turn};
+        return std::pair{!piece.isLying(), piece.facts->turn};
     });
-    if (next.delivered) {
-        hintLayer->HideHint();
-    } else {
+    if (next.isLying()) {
         hintLayer->OneWayHintAnimation(next.facts->hint);
+    } else {
+        hintLayer->HideHint();
     }
 }
 

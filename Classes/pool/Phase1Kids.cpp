@@ -41,10 +41,12 @@ constexpr std::array<KidFacts, 4> kKids{{
 constexpr float kKidScale = 0.3f;
 constexpr int kUmbrellaZ = 5;  // over the children who sit under them
 constexpr int kArrowZ = 6;
+constexpr Point kArrowTip{0.5f, 0.1f};
 
+// An arrow stands on its tip, so that it points at the child without covering the face.
 Sprite* addArrow(Node* parent, Point home) {
-    Sprite* const arrow =
-        addSprite(parent, "Arrow.png", home, {.z = kArrowZ, .scale = 0, .rotation = 45});
+    Sprite* const arrow = addSprite(
+        parent, "Arrow.png", home, {.z = kArrowZ, .scale = 0, .rotation = 45, .anchor = kArrowTip});
     arrow->run(bob(1, 0.7f, home - Point{12, 15}, home));
     return arrow;
 }

@@ -34,6 +34,11 @@ constexpr Point kPanelAway{-300, 123};
 constexpr Point kPanelHome{530, 123};
 constexpr float kPointerScale = 0.8f;  // of the hand and the arrows
 
+// As large as the arrow, and centred on what it points at.
+Rect targetOf(const Sprite* arrow) {
+    return Rect::around(arrow->position(), arrow->boundingBox().size());
+}
+
 }  // namespace
 
 void Tool::showIcon() const { showAt(sprite, facts->home); }
@@ -120,7 +125,7 @@ bool Phase1::dragTool() {
     carry(*tool, {-15, 50});
     Kid* const kid = firstOf(kids, [tool](const Kid& it) {
         const Sprite* const arrow = it.*tool->facts->arrow;
-        return arrow->isVisible() && meets(tool->dragged, arrow);
+        return arrow->isVisible() && meets(tool->dragged, targetOf(arrow));
     });
     if (kid) {
         tool->held = false;

@@ -34,6 +34,9 @@ struct Litter : Draggable {
     const LitterFacts* facts = nullptr;
     Container* container = nullptr;
     Sprite* containerCopy = nullptr;  // drops into the container in its stead
+
+    // Neither delivered, nor carried as another picture.
+    bool isLying() const { return sprite->scaleX() > 0; }
 };
 
 struct Chair : Draggable {
@@ -60,7 +63,7 @@ struct Umbrella {
 
 struct Toy : Draggable {
     const ToyFacts* facts = nullptr;
-    Sprite* toyHint = nullptr;  // its outline, where it belongs
+    Sprite* toyHint = nullptr;  // its ghost, where it belongs
     Sprite* placedToy = nullptr;
 };
 
