@@ -69,8 +69,9 @@ void Phase_6::character_randomly() {
 }
 
 Sprite* Phase_6::addToHand(const std::string& picture, const char* bone, Point offset, int z) {
-    SkeletonSprite* const sprite = SkeletonSprite::create(picture, guestSkeleton);
-    sprite->AttachBone(bone, offset.x, offset.y);
+    SkeletonSprite* const sprite = SkeletonSprite::pinned(picture, guestSkeleton, bone, offset);
+    sprite->CanUpdateRotation(true);
+    sprite->CanUpdateScaling(true);
     sprite->setZOrder(z);
     return sprite;
 }

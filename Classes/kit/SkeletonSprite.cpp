@@ -4,12 +4,13 @@ namespace sunquill {
 
 SkeletonSprite* SkeletonSprite::create(const std::string& file, SkeletonAnimation* skeleton) {
     ENGINE_ASSERT(!file.empty(), "Invalid filename for sprite");
-    return skeleton->addChild(make<SkeletonSprite>(file, skeleton));
+    SkeletonSprite* const sprite = make<SkeletonSprite>(file, skeleton);
+    return sprite->texture() ? skeleton->addChild(sprite) : nullptr;
 }
 
 SkeletonSprite* SkeletonSprite::pinned(const std::string& file, SkeletonAnimation* skeleton,
                                        const std::string& boneName, Point offset) {
-    SkeletonSprite* const sprite = create(file, skeleton);
+    SkeletonSprite* const sprite = skeleton->addChild(make<SkeletonSprite>(file, skeleton));
     sprite->CanUpdateRotation(false);
     sprite->CanUpdateScaling(false);
     sprite->AttachBone(boneName, offset.x, offset.y);

@@ -8,10 +8,12 @@ namespace sunquill {
 // A picture glued to a bone, so that it moves with the character: a cap, a towel, a plaster.
 class SkeletonSprite : public Sprite {
 public:
-    // The sprite is added to the skeleton, and follows nothing until it is given a bone.
+    // The sprite is added to the skeleton, and follows nothing until it is given a bone. Null
+    // if the picture cannot be loaded.
     static SkeletonSprite* create(const std::string& file, SkeletonAnimation* skeleton);
 
-    // A sprite that keeps to its bone's place only: its scale and rotation are the level's.
+    // A sprite that keeps to its bone's place only: its scale and rotation are the level's. Never
+    // null: without its picture it is empty, and the level goes on.
     static SkeletonSprite* pinned(const std::string& file, SkeletonAnimation* skeleton,
                                   const std::string& boneName, Point offset);
 

@@ -39,6 +39,13 @@ TEST_F(SkeletonSpriteTest, FollowsOnlyWhatIsSwitchedOn) {
     EXPECT_EQ(pinned->position(), bone->worldPosition + kOffset);
 }
 
+TEST_F(SkeletonSpriteTest, WithoutItsPictureOnlyAPinnedOneIsMade) {
+    game.expectError("Nothing.png");
+    EXPECT_EQ(SkeletonSprite::create("Nothing.png", child), nullptr);
+    EXPECT_TRUE(child->children().empty());
+    EXPECT_EQ(SkeletonSprite::pinned("Nothing.png", child, "Body", {})->parent(), child);
+}
+
 TEST_F(SkeletonSpriteTest, AnUnknownBoneIsReportedAndNotFollowed) {
     game.expectError("Tail");
     game.expectError("function:AttachBone");
