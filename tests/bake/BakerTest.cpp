@@ -59,6 +59,26 @@ protected:
     const fs::path pack = folder / "pack";
 };
 
+TEST_F(BakerTest, ABorrowedPictureIsCentredAndFollowsItsOwnSheet) {
+    put("shell/cards.svg",
+        sheet(picture("card.png", "<image data-picture='toy.png' x='8' y='4'/>")));
+    for (const auto& [fill, colour] : {std::pair{"fill='red'", kRed}, {"fill='blue'", kBlue}}) {
+        put("pool/toys.svg", sheet(picture("toy.png", square(fill))));
+        bakeCleanly();
+        EXPECT_EQ(baked("card.png").pixel(2, 1), kClear);
+        EXPECT_EQ(baked("card.png").pixel(5, 1), colour);
+    }
+
+    fs::remove(assets / "pool/toys.svg");
+    fs::copy(pack / "toy.png", assets / "pool");
+    bakeCleanly();
+    EXPECT_EQ(baked("card.png").pixel(5, 1), kBlue) << "a painted one";
+
+    fs::remove(assets / "pool/toy.png");
+    put("pool/toys.svg", sheet(picture("toy.png", "<image data-picture='card.png'/>")));
+    EXPECT_EQ(bakePack(assets, pack, {}).errors.size(), 2u) << "two that show each other";
+}
+
 TEST_F(BakerTest, CutsEachPictureAtItsOwnSizeWithStraightAlphaOnAClearGround) {
     put("pool/toys.svg", sheet(R"svg(
         <rect width="500" height="500" fill="green"/>

@@ -1,5 +1,6 @@
 #include "tools/bake/Image.h"
 
+#include <glib.h>
 #include <spng.h>
 
 #include <algorithm>
@@ -88,7 +89,7 @@ void Image::draw(const Image& image, int x, int y, double scale) {
     cairo_paint(context.get());
 }
 
-void Image::writePng(const std::filesystem::path& file, int density) const {
+std::string Image::encodePng(int density) const {
     const int columns = width();
     const int rows = height();
     std::vector<Rgba> pixels;
@@ -115,9 +116,19 @@ void Image::writePng(const std::filesystem::path& file, int density) const {
     spng_set_option(codec.get(), SPNG_FILTER_CHOICE, SPNG_DISABLE_FILTERING);
     const int error = spng_encode_image(codec.get(), pixels.data(), pixels.size() * sizeof(Rgba),
                                         SPNG_FMT_PNG, SPNG_ENCODE_FINALIZE);
-    if (error != 0)
-        throw BakeError(file, std::string("cannot be encoded: ") + spng_strerror(error));
-    writeFile(file, png);
+    if (error != 0) throw std::runtime_error(std::string("no PNG: ") + spng_strerror(error));
+    return png;
+}
+
+void Image::writePng(const std::filesystem::path& file, int density) const {
+    writeFile(file, encodePng(density));
+}
+
+std::string Image::dataAddress() const {
+    const std::string png = encodePng(1);
+    const std::unique_ptr<gchar, decltype(&g_free)> text(
+        g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size()), g_free);
+    return std::string("data:image/png;base64,") + text.get();
 }
 
 }  // namespace bake

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace bake {
 
@@ -43,8 +44,11 @@ public:
     // Always 8-bit RGBA, packed for speed of loading rather than for size. A density over 1 is
     // noted in the file.
     void writePng(const std::filesystem::path& file, int density = 1) const;
+    // The pixels as a `data:` address, for an SVG `<image>`.
+    std::string dataAddress() const;
 
 private:
+    std::string encodePng(int density) const;
     explicit Image(cairo_surface_t* surface) : surface_(surface, cairo_surface_destroy) {}
 
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface_;

@@ -15,12 +15,30 @@ namespace {
     throw BakeError(picture.sheet, inQuotes(picture.name) + " cannot be drawn: " + reason);
 }
 
+// The document, with the pixels of each borrowed picture in it.
+std::string wholeText(const Picture& picture) {
+    std::string text = picture.svg;
+    for (const Picture& other : picture.borrowed) {
+        const std::string placeholder = Picture::placeholderOf(other.name);
+        text.replace(text.find(placeholder), placeholder.size(), other.render().dataAddress());
+    }
+    return text;
+}
+
 }  // namespace
 
+Fingerprint Picture::fingerprint() const {
+    Fingerprint inputs = Fingerprint().add(svg);
+    for (const Picture& other : borrowed) inputs.add(other.svg);
+    return inputs;
+}
+
 Image Picture::render() const {
+    const std::string text = wholeText(*this);
     GError* error = nullptr;
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> document(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(),
+                                  &error),
         g_object_unref);
     if (!document) fail(*this, error);
 

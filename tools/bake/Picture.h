@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "tools/bake/Fingerprint.h"
 #include "tools/bake/Image.h"
 
 namespace bake {
@@ -15,6 +17,13 @@ struct Picture {
     int height = 0;
     std::string svg;  // a whole document: the picture, the styles and the parts that it uses
     int density = 1;  // pixels to a unit of `width` and `height`
+    // Other sheets' pictures that it shows. The document holds `placeholderOf` each.
+    std::vector<Picture> borrowed;
+
+    static std::string placeholderOf(const std::string& name) { return "data:," + name + ";"; }
+
+    // All that its pixels depend on.
+    Fingerprint fingerprint() const;
 
     // Exactly `width` x `height` times the density, on a transparent ground. Throws BakeError.
     Image render() const;

@@ -91,6 +91,15 @@ pugi::xml_node appendLineage(pugi::xml_node parent, pugi::xml_node element) {
     return group;
 }
 
+// A picture that is kept as a PNG file.
+Picture paintedPicture(const fs::path& file) {
+    const Image image = Image::readPng(file);
+    std::ostringstream svg;
+    svg << "<svg xmlns='http://www.w3.org/2000/svg'><image width='" << image.width() << "' height='"
+        << image.height() << "' href='" << image.dataAddress() << "'/></svg>";
+    return {file, file.filename().string(), image.width(), image.height(), std::move(svg).str()};
+}
+
 }  // namespace
 
 Sheet::Sheet(const fs::path& file) { load(file.lexically_normal()); }
@@ -173,11 +182,52 @@ Picture Sheet::cut(const std::string& name, pugi::xml_node element) const {
     for (pugi::xml_node style : styles_) svg.append_copy(style);
     appendLineage(svg, element.parent()).append_copy(element);
     appendUsedParts(name, svg);
+    forEachElement(svg, [&](pugi::xml_node part) {
+        if (part.attribute("data-picture")) picture.borrowed.push_back(borrow(name, part));
+    });
 
     std::ostringstream text;
     document.save(text, "", pugi::format_raw);
     picture.svg = std::move(text).str();
     return picture;
+}
+
+// Makes `image` show the picture that it names, centred on its `x` and `y` as a sprite would be.
+Picture Sheet::borrow(const std::string& borrower, pugi::xml_node image) const {
+    const std::string name = image.attribute("data-picture").value();
+    const auto found = findPicture(name, fs::absolute(files_.front()).parent_path().parent_path());
+    if (!found) {
+        throw BakeError(files_.front(), inQuotes(borrower) + " shows " + inQuotes(name) +
+                                            ", which no sheet can lend");
+    }
+    const auto span = [&](const char* position, const char* side, int pixels) {
+        const double centre = image.attribute(position).as_double();
+        image.remove_attribute(position);
+        image.append_attribute(position) = centre - pixels / 2.0;
+        image.append_attribute(side) = pixels;
+    };
+    span("x", "width", found->width);
+    span("y", "height", found->height);
+    image.append_attribute("href") = Picture::placeholderOf(name).c_str();
+    return *found;
+}
+
+// A sheet that borrows does not lend, so there can be no circle.
+std::optional<Picture> Sheet::findPicture(const std::string& name, const fs::path& assets) {
+    const auto isIt = [&](pugi::xml_node node) {
+        return node.attribute("data-file").value() == name;
+    };
+    const auto borrows = [](pugi::xml_node node) {
+        return !node.attribute("data-picture").empty();
+    };
+    for (const fs::path& file : filesBelow(assets)) {
+        if (file.filename() == name) return paintedPicture(file);
+        if (file.extension() != ".svg" || readFile(file).find(name) == std::string::npos) continue;
+        const Sheet sheet(file);
+        const auto element = sheet.root().find_node(isIt);
+        if (element && !sheet.root().find_node(borrows)) return sheet.cut(name, element);
+    }
+    return std::nullopt;
 }
 
 // Only what the picture reaches is copied: the rest would cost time to parse, and a change to it

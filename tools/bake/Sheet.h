@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <optional>
 #include <pugixml.hpp>
 #include <string>
 #include <vector>
@@ -34,6 +35,9 @@ private:
     void load(const std::filesystem::path& file);
     void adoptParts(pugi::xml_node root, const std::filesystem::path& file);
     Picture cut(const std::string& name, pugi::xml_node element) const;
+    Picture borrow(const std::string& borrower, pugi::xml_node image) const;
+    static std::optional<Picture> findPicture(const std::string& name,
+                                              const std::filesystem::path& assets);
     void appendUsedParts(const std::string& name, pugi::xml_node document) const;
 
     std::vector<std::filesystem::path> files_;

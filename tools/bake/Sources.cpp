@@ -26,7 +26,7 @@ std::vector<Job> sheetJobs(const fs::path& file) {
         if (!picture.name.ends_with(".png")) {
             throw BakeError(file, inQuotes(picture.name) + " does not end in .png");
         }
-        Job job{file, Fingerprint().add(picture.svg), {picture.name}};
+        Job job{file, picture.fingerprint(), {picture.name}};
         job.run = [picture = std::move(picture)](const fs::path& pack) {
             picture.render().writePng(pack / picture.name, picture.density);
         };
