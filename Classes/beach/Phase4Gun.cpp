@@ -9,6 +9,7 @@ namespace {
 
 constexpr Point kUnderTap{327, 337};
 constexpr Point kHandAtTap{295, 500};
+constexpr Color kWaterBlue{70, 185, 250};
 
 // Where each drop that splashes off the gun starts to fall.
 constexpr std::array<Point, 7> dropPath{
@@ -20,6 +21,7 @@ void Phase4::addTap() {
     tapStream = addParticles(this, "GunSparyParticle.plist",
                              isFirstChild() ? Point{285, 442} : Point{295, 438},
                              {.scale = 0, .rotation = 200});
+    tapStream->setColor(kWaterBlue);
     tapSprite = isFirstChild() ? addSprite(this, "Ph4_tap-off.png", {80, 404}, {.anchor = Point{}})
                                : addSprite(this, "Ph4_tap-off.png", {202, 432});
     tapDummy = addSprite(this, "Ph4_tap-Dummy.png", {269, 434}, {.visible = false});

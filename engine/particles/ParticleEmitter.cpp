@@ -66,7 +66,7 @@ void ParticleEmitter::add(Point origin, ParticleEffect::Range direction, float a
     particles_.back().age = age;
 }
 
-void ParticleEmitter::draw(DrawList& list, const Transform& world) const {
+void ParticleEmitter::draw(DrawList& list, const Transform& world, Color tint) const {
     if (particles_.empty()) return;
     const float side = std::min(texture_->size().width, texture_->size().height);
     const Transform cellToUnit{.a = 1 / side, .d = 1 / side, .tx = -0.5f, .ty = -0.5f};
@@ -74,7 +74,7 @@ void ParticleEmitter::draw(DrawList& list, const Transform& world) const {
         const Rect cell{static_cast<float>(particle.picture) * side, 0, side, side};
         const float opacity = settings_->opacity.at(particle.progress()) * kOpaque;
         list.add(*texture_, world * particle.pose(*settings_) * cellToUnit, cell,
-                 {.opacity = static_cast<Opacity>(opacity)});
+                 {.color = tint, .opacity = static_cast<Opacity>(opacity)});
     }
 }
 

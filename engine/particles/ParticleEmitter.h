@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/particles/Particle.h"
 #include "engine/render/Texture.h"
@@ -29,7 +30,7 @@ public:
 
     // Without a path the time passes, but nothing is born.
     void advance(float seconds, const std::optional<Path>& path);
-    void draw(DrawList& list, const Transform& world) const;
+    void draw(DrawList& list, const Transform& world, Color tint) const;
 
     bool isEmitting() const { return emitting_; }
     std::size_t particleCount() const { return particles_.size(); }

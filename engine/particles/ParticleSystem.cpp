@@ -74,7 +74,7 @@ void ParticleSystem::finishIfSpent() {
 
 void ParticleSystem::draw(DrawList& list, const Transform& world) {
     const Transform space = effect_->trail && parent() ? parent()->worldTransform() : world;
-    for (const ParticleEmitter& emitter : emitters_) emitter.draw(list, space);
+    for (const ParticleEmitter& emitter : emitters_) emitter.draw(list, space, color());
 }
 
 }  // namespace engine

@@ -13,7 +13,7 @@ namespace engine {
 // Plays a particle file, from its first frame on stage. The particles move, turn and scale with
 // the node, unless the file makes them a trail. While the system is hidden, at scale 0 or parked
 // far off the screen, its time runs but nothing is born. Once finished it costs no time and holds
-// no particle memory, so it may be left in the scene.
+// no particle memory, so it may be left in the scene. The node's colour tints the particles.
 class ParticleSystem : public Node {
 public:
     // Never null: a file that is missing or damaged is reported, and gives a finished system.

@@ -78,6 +78,7 @@ TEST_F(ParticleSystemTest, AParticleFliesGrowsAndFadesInTheNodesOwnSpace) {
     system->setPosition({300, 300});
     system->setScale(0.5f);
     system->setRotation(90);
+    system->setColor({10, 20, 30});
 
     const auto quads = quadsOf(system);
     ASSERT_EQ(quads.size(), 1U);
@@ -86,6 +87,7 @@ TEST_F(ParticleSystemTest, AParticleFliesGrowsAndFadesInTheNodesOwnSpace) {
     EXPECT_NEAR(boxOf(quads[0]).centre().y, 240, 0.1);
     EXPECT_NEAR(boxOf(quads[0]).width, 40, 0.1);
     EXPECT_NEAR(quads[0].paint.opacity, 127, 1);
+    EXPECT_EQ(quads[0].paint.color, (Color{10, 20, 30}));
     EXPECT_EQ(quads[0].source.size(), (Size{4, 4}));
 }
 
