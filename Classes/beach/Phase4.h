@@ -214,7 +214,7 @@ private:
     void wearDesign(const DesignFacts& facts, Sprite* worn, const char* pictures);
     void finishDesigning();
     void towel_DoneAction();  // closes a bubble that the cap or the towel has emptied
-    void closePanelIfArmed();
+    void closePanelIfArmed(float wait);
     void cap_towel_TouchOff();  // closes the panel
     void cap_towel_TouchOn() { panelArmed = true; }
 
@@ -233,8 +233,9 @@ private:
     SkeletonSprite* charTowel = nullptr;
     SkeletonSprite* charBucket = nullptr;
     SkeletonSprite* charBall = nullptr;
-    SkeletonSprite* charMask1 = nullptr;  // the goggles
-    SkeletonSprite* charMask2 = nullptr;  // the snorkel
+    SkeletonSprite* charMask1 = nullptr;   // the goggles
+    SkeletonSprite* charMask2 = nullptr;   // the snorkel
+    SkeletonSprite* mouthpiece = nullptr;  // stays in the mouth while the snorkel tilts
     Node* bubbleParticle = nullptr;
 
     Sprite* tapSprite = nullptr;

@@ -41,9 +41,6 @@ constexpr std::array<ArrowFacts, 13> kArrows{{
 
 constexpr int kBehindChild = -1;
 
-// From the middle of the snorkel, which tilts about its mouthpiece so that this stays in the mouth.
-constexpr Point kToMouthpiece{-43, -71};
-
 }  // namespace
 
 void Phase4::addBeach() {
@@ -91,8 +88,10 @@ void Phase4::addOutfit() {
     const BeachChild::Offsets& offsets = child->offsets;
 
     charBucket = addWorn(bucket, "Ph4_bucket-in-hand.png", "Body", offsets.bucket);
-    charBucket->setAnchor({0.5f, 0.75f});  // its handle reaches up into the hand
+    charBucket->setAnchor({0.5f, 1});
     charBucket->setZOrder(kBehindChild);
+    const Size pail = charBucket->size();
+    addSprite(charBucket, "Ph4_bucket-handle.png", {pail.width / 2, pail.height}, {.z = -1});
 
     // To go round the child, a tube lies behind it and has its near side drawn again in front.
     for (const ToolId tube : {tube3, tube2, tube1}) {
@@ -110,8 +109,8 @@ void Phase4::addOutfit() {
     addWorn(flippers, "Ph4_Char_flipper-L.png", "R_Leg3", {60, -50});
     charTowel = addWorn(towel, "Ph4_Char_towel01.png", "Body", offsets.towel);
     charMask1 = addWorn(mask, "Ph4_Char_mask01.png", "Lips", offsets.mask);
-    charMask2 = addWorn(mask, "Ph4_Char_mask02.png", "Lips", offsets.snorkel + kToMouthpiece);
-    charMask2->setAnchor({0.25f, 0.25f});
+    charMask2 = addWorn(mask, "Ph4_Char_mask02.png", "Lips", offsets.snorkel);
+    mouthpiece = addWorn(mask, "Ph4_Char_mouthpiece.png", "Lips", offsets.snorkel);
     bubbleParticle = addParticles(this, "bubblePartical3.plist", {553, 619}, {.scale = 0});
 }
 

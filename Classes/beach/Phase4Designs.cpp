@@ -66,6 +66,7 @@ void Phase4::chooseDesign(const DesignFacts& facts, MenuItem* item) {
 
     designPreview->setPosition(touchPoint);
     designPreview->setPicture(format(facts.previewPictures, designChoice));
+    designPreview->stopAllActions();
     designPreview->run(delay(0.5f), together(moveTo(0.8f, facts.previewTarget), scaleTo(0.5f, 1)));
     scheduleOnce(facts.onLanding, 1);
 }
@@ -76,7 +77,6 @@ void Phase4::wearDesign(const DesignFacts& facts, Sprite* worn, const char* pict
     scheduleOnce(&Phase4::Appreciation, 0.1f);
     addParticles(this, "ToolCompleteParticle.plist", facts.sparkle, {.z = 10000});
     designPanel->setDesignsEnabled(true);
-    designPreview->stopAllActions();
     designPreview->setScale(0);
     worn->setPicture(format(pictures, designChoice));
 }
@@ -87,9 +87,9 @@ void Phase4::finishDesigning() {
     scheduleOnce(&Phase4::check_Complete, 1);
 }
 
-void Phase4::closePanelIfArmed() {
+void Phase4::closePanelIfArmed(float wait) {
     if (!panelArmed) return;
-    scheduleOnce(&Phase4::cap_towel_TouchOff, 0.1f);
+    scheduleOnce(&Phase4::cap_towel_TouchOff, wait);
     scheduleOnce(&Phase4::check_Complete, 1);
 }
 

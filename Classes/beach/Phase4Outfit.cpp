@@ -69,6 +69,7 @@ void Phase4::putOnMask(Tool& mask) {
     loosen(charMask1, hop());
     charMask2->setScale(kLargeWornScale);
     loosen(charMask2, rotateTo(0.5f, 15));
+    mouthpiece->setScale(kLargeWornScale);
     bubbleParticle->setScale(1);
     grant(mask);
     scheduleOnce(&Phase4::mask_Action, 2);

@@ -85,7 +85,7 @@ void Phase4::pickFromShelf() {
 }
 
 void Phase4::pick(Tool& tool) {
-    closePanelIfArmed();
+    closePanelIfArmed(tool.facts->id == ToolId::flippers ? 0 : 0.1f);
     takeUp(tool);
 }
 
