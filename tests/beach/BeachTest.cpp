@@ -17,6 +17,7 @@ using enum ToolId;
 
 constexpr const char* kNewScene = "sendScreen sunquill_Phase4";
 constexpr Point kEmptySand{600, 60};
+constexpr Point kTap{269, 434};
 
 class BeachTest : public testing::Test {
 protected:
@@ -196,7 +197,7 @@ TEST_F(BeachTest, TheGunWaitsUnderTheTapAndStaysFullOnItsShelf) {
     ASSERT_TRUE(game.shown("Ph4_UsedTool1.png"));
 
     for (const bool runs : {true, false}) {
-        game.tap({269, 434});
+        game.tap(kTap);
         game.wait(1);
         EXPECT_EQ(game.isLooping("water pour.mp3"), runs);
     }
@@ -205,6 +206,40 @@ TEST_F(BeachTest, TheGunWaitsUnderTheTapAndStaysFullOnItsShelf) {
     player.give(gun);
     EXPECT_EQ(playing(), "Gun");
     EXPECT_TRUE(player.waitForNextChild(5.1));
+}
+
+TEST_F(BeachTest, AHastySecondTouchOnTheTapRestartsTheWaterAndTheHandStillLeadsOn) {
+    constexpr const char* kHand = "Indication_Hand_phase2.png";
+    meetChildWishingFor(gun);
+    player.give(gun);
+    game.tap(kTap);
+    game.tap(kTap);
+    EXPECT_EQ(game.soundCount("water pour.mp3"), 2);
+    EXPECT_EQ(game.speaker().loops.size(), 1);
+
+    // The tap is turned off between two blinks of the hand.
+    ASSERT_TRUE(game.waitForPicture(kHand, 1));
+    ASSERT_TRUE(game.waitUntil([&] { return !game.shown(kHand); }, 2));
+    game.tap(kTap);
+    EXPECT_THAT(game.speaker().loops, IsEmpty());
+    EXPECT_TRUE(game.shown(kHand));
+}
+
+TEST_F(BeachTest, ASecondPickOfTheTowelIsUprightAndOnlyClosesThePanel) {
+    meetChild(2, static_cast<int>(towel));
+    player.give(towel);
+    game.wait(1.5);
+    ASSERT_TRUE(game.shown("Phase1_panel.png"));
+
+    ASSERT_TRUE(player.pick(towel));
+    EXPECT_FALSE(game.shown("Arrow.png"));
+    game.slide({420, 450});
+    game.wait(1);
+    const Node* const inHand = game.shown("Ph4_UsedTool3.png");
+    ASSERT_TRUE(inHand);
+    EXPECT_EQ(inHand->rotation(), 0);
+    EXPECT_FALSE(game.shown("Phase1_panel.png"));
+    EXPECT_THAT(player.wishes(), ElementsAre(mask));
 }
 
 TEST_F(BeachTest, ATubeLetGoAtThePumpComesBackEvenIfAnotherIsPickedMeanwhile) {
@@ -220,6 +255,20 @@ TEST_F(BeachTest, ATubeLetGoAtThePumpComesBackEvenIfAnotherIsPickedMeanwhile) {
     EXPECT_THAT(game.allShown("Ph4_Used_tube*.png"), IsEmpty());
     game.up();
     EXPECT_TRUE(player.dressChild());
+}
+
+TEST_F(BeachTest, AFullTubeThatIsDroppedMustBePumpedAgain) {
+    meetChildWishingFor(tube1);
+    ASSERT_TRUE(player.pick(tube1) && player.followArrow());
+    ASSERT_TRUE(game.waitForPicture("Ph4_Used_tube01.png", 3));
+    game.move(kEmptySand);
+    game.up();
+
+    ASSERT_TRUE(player.pick(tube1));
+    game.slide({500, 350});
+    EXPECT_TRUE(game.shown("Ph4_UsedTool9.png"));
+    game.wait(1);
+    EXPECT_THAT(player.wishes(), ElementsAre(tube1));
 }
 
 TEST_F(BeachTest, TheChildLeavesHoweverSoonTheLastWishFollowsAnother) {
