@@ -84,7 +84,7 @@ void Phase4::wearDesign(const DesignFacts& facts, Sprite* worn, const char* pict
 void Phase4::finishDesigning() {
     showLook(kLookAtPanel);
     designPanel->slideOut(0.5f);
-    scheduleOnce(&Phase4::check_Complete, 1);
+    checkAfterShrink();
 }
 
 void Phase4::closePanelIfArmed(float wait) {
@@ -97,6 +97,7 @@ void Phase4::cap_towel_TouchOff() {
     if (designPanel) {
         designPanel->slideOut(0.5f, -500);
         designPanel->run(delay(1), scaleTo(0, 0));
+        checkAfterShrink();  // the done button goes with the panel
     }
     panelArmed = false;
     scheduleOnce(&Phase4::cap_towel_TouchOn, 1);

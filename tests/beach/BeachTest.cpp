@@ -284,6 +284,19 @@ TEST_F(BeachTest, TheChildLeavesHoweverSoonTheLastWishFollowsAnother) {
     }
 }
 
+TEST_F(BeachTest, TheChildLeavesHoweverSoonAPickClosesTheLastPanel) {
+    for (double pause = 0; pause < 1; pause += 0.1) {
+        meetChild(2, static_cast<int>(ball));
+        flick(ball);  // asks for a check
+        game.wait(pause);
+        flick(towel);
+        game.wait(0.2);
+        ASSERT_TRUE(player.pick(mask));
+        game.up();
+        EXPECT_TRUE(player.waitForNextChild(5.3)) << pause;
+    }
+}
+
 TEST_F(BeachTest, AToolInTheHandIsPutBackWhenTheChildIsDone) {
     meetChildWishingFor(ball);
     flick(ball);
