@@ -19,10 +19,7 @@ bool StripMenu::firesOnRelease(const Touch& touch) const {
 }
 
 void pulseOnly(MenuItem* chosen) {
-    for (const auto& item : chosen->parent()->children()) {
-        item->stopAllActions();
-        if (item.get() != chosen) item->setScale(1);
-    }
+    for (const auto& item : chosen->parent()->children()) item->stopAllActions();
     chosen->run(pulse(0.7f, 0.9f));
 }
 

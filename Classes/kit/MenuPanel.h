@@ -30,7 +30,7 @@ private:
     TapBand band_;
 };
 
-// The item pulses without end, and the others of its menu come to rest.
+// The item pulses without end, and the others of its menu stop at whatever size they have.
 void pulseOnly(MenuItem* chosen);
 
 template <const TapBand& kBand>

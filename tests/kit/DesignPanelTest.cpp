@@ -56,7 +56,7 @@ TEST_F(DesignPanelTest, OnlyTheLatestChoicePulses) {
     game.wait(0.7);
     pulseOnly(second);
     game.wait(0.7);
-    EXPECT_EQ(first->scaleX(), 1);
+    EXPECT_FALSE(first->hasActions());
     EXPECT_NEAR(second->scaleX(), 0.9, 0.01);
 }
 
