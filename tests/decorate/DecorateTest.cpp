@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/decorate/Phase7.h"
+#include "Classes/kit/MenuPanel.h"
 #include "engine/render/Png.h"
 #include "tests/decorate/DecoratePlayer.h"
 
@@ -38,8 +39,9 @@ protected:
         }
     }
 
-    // Whatever is drawn on the button lies inside its panel's view.
-    static void expectWhollyInView(const Node& button) {
+    // Whatever is drawn on the button lies inside its panel's view, and in the band that takes
+    // taps.
+    static void expectWhollyInReach(const Node& button) {
         const auto image = loadPng(std::filesystem::path(SUNQUILL_PACK_DIR) / pictureOf(button));
         ASSERT_TRUE(image);
         const Rect view = *shownBox(button);
@@ -47,7 +49,8 @@ protected:
         for (int y = 0; y < image->height(); ++y) {
             for (int x = 0; x < image->width(); ++x) {
                 const Point at = button.toWorld({x + 0.5f, image->height() - y - 0.5f});
-                cutOff += image->at(x, y).alpha > 0 && !view.contains(at);
+                const bool inReach = view.contains(at) && kDecorationBand.holds(at);
+                cutOff += image->at(x, y).alpha > 0 && !inReach;
             }
         }
         EXPECT_EQ(cutOff, 0) << pictureOf(button);
@@ -82,16 +85,16 @@ TEST(DecoratePlaythrough, FinishesFromWhereverRandomPlayLeftIt) {
     }
 }
 
-TEST_F(DecorateTest, EveryButtonIsInViewAndGivesItsVariantToATouchOffItsCentre) {
+TEST_F(DecorateTest, EveryButtonIsInReachAndGivesItsVariantToATouchOffItsCentre) {
     constexpr std::array<Point, 4> kMisses{{{8, 8}, {-8, 8}, {8, -8}, {-8, -8}}};
     game.wait(1);
     for (int category = kBed; category <= kBedBack; ++category) {
-        expectWhollyInView(*reachCategory(game, category));
+        expectWhollyInReach(*reachCategory(game, category));
         openCategory(game, category, kMisses[category % 4]);
         for (const int variant : {8, 7, 6, 5, 4, 3, 2, 1}) {
             const Node* const item = reachItem(game, category, variant);
             ASSERT_TRUE(item);
-            expectWhollyInView(*item);
+            expectWhollyInReach(*item);
             chooseItem(game, category, variant, kMisses[(variant + 3) % 4]);
             expectInRoom(category, variant);
         }
