@@ -23,9 +23,15 @@ constexpr const char* kPiano = "level06-01.png";
 constexpr const char* kSofa = "new6.png";
 constexpr const char* kFountain = "level06-02.png";
 
+// A turned chair cannot fill its box, so they stand on a dais that shows where their boxes end.
 constexpr MazePiece kRound1[]{
-    {kArmchair, {390, 376}},      {kArmchair, {434, 453}, 60},  {kArmchair, {516, 469}, 100},
-    {kArmchair, {590, 417}, 150}, {kArmchair, {595, 336}, 200}, {kArmchair, {524, 284}, 260},
+    {.picture = "phase5_lounge.png", .position = {497, 378}, .blocks = false},
+    {kArmchair, {390, 376}},
+    {kArmchair, {434, 453}, 60},
+    {kArmchair, {516, 469}, 100},
+    {kArmchair, {590, 417}, 150},
+    {kArmchair, {595, 336}, 200},
+    {kArmchair, {524, 284}, 260},
     {kArmchair, {433, 296}, 300},
 };
 constexpr MazePiece kRound2[]{{kReception, {494, 472}}};

@@ -42,9 +42,10 @@ void phase5::init() {
 
 void phase5::addLobby() {
     addSprite(this, "phase5_bg-ipad01.png", kWindowCentre);
-    wallPieces = addPieces(mazeWalls(), 0);
+    // The leaves come first, so that they slide into the wall.
     doorL = addSprite(this, "phase5_L-door.png", doorLStart);
     doorR = addSprite(this, "phase5_R-door.png", doorRStart);
+    wallPieces = addPieces(mazeWalls(), 0);
     addSprite(this, "rug.png", {494, 370});
 }
 

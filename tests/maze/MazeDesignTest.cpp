@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/kit/Engine.h"
-#include "Classes/maze/MazeRounds.h"
+#include "Classes/maze/phase5.h"
 #include "engine/render/Png.h"
 #include "tests/maze/MazeMap.h"
 #include "tests/maze/MazePlayer.h"
@@ -12,6 +12,12 @@ namespace sunquill {
 namespace {
 
 using namespace maze;
+
+constexpr const char* kDais = "phase5_lounge.png";
+constexpr Point kRug{494, 370};
+
+// What a picture's rounded corner may lack of its box.
+constexpr float kRounding = 5;
 
 // Where the boy's centre is when he all but touches the box: along each side, corners included.
 std::vector<Point> placesRound(const Rect& box, Size boy) {
@@ -93,13 +99,13 @@ TEST_F(MazeDesign, TakingHimByACornerDoesNotPutHimIntoAnything) {
 }
 
 TEST_F(MazeDesign, WhateverHeCanBumpIntoIsDrawnOutToItsBox) {
-    inEveryRound([](const MazeMap& map) {
-        const Image paint = paintOf(map.solids);
+    inEveryRound([this](const MazeMap& map) {
+        std::vector<Node*> drawn = game.allShown(kDais);
+        drawn.insert(drawn.end(), map.solids.begin(), map.solids.end());
+        const Image paint = paintOf(drawn);
+        const Size reach{map.boy.width + 2 * kRounding, map.boy.height + 2 * kRounding};
         for (const Node* const solid : map.solids) {
-            // A turned chair cannot fill its box's corners; round 1's smaller hit box makes up for
-            // some of that.
-            const float gap = solid->rotation() == 0 ? 8 : 22;
-            const Size reach{map.boy.width + 2 * gap, map.boy.height + 2 * gap};
+            if (solid->position() == kRug) continue;  // round 4's chair, which he passes through
             for (const Point place : placesRound(worldBox(*solid), map.boy.size())) {
                 if (!map.isClear(place)) continue;
                 EXPECT_TRUE(hasPaint(paint, Rect::around(place, reach)))
@@ -107,6 +113,25 @@ TEST_F(MazeDesign, WhateverHeCanBumpIntoIsDrawnOutToItsBox) {
             }
         }
     });
+}
+
+TEST_F(MazeDesign, InRound1HeBumpsOnTheRimOfTheDaisFromEverySide) {
+    const Image dais = paintOf(game.allShown(kDais));
+    const Point middle = centreOf(*game.shown(kDais));
+    const Node* const boy = game.shown("character.png");
+    for (const Point from : placesRound(worldBox(*game.shown(kDais)), boy->size())) {
+        ASSERT_TRUE(takeBoy(game));
+        Point place = from;
+        for (float gone = 0; gone < 100; gone += 2) {
+            place = lerp(from, middle, gone / distance(from, middle));
+            game.move(place - Point{0, 20});
+            if (!game.layer<phase5>()->isTouchEnabled()) break;
+        }
+        game.up();
+        SCOPED_TRACE(format("at %.0f, %.0f", place.x, place.y));
+        EXPECT_TRUE(hasPaint(dais, Rect::around(place, boy->size())));
+        EXPECT_FALSE(hasPaint(dais, Rect::around(place, {1, 1}))) << "he is half way onto it";
+    }
 }
 
 TEST_F(MazeDesign, TheGuidesWalkCanBeFollowedLoosely) {

@@ -17,7 +17,7 @@ constexpr float kStep = 4;
 constexpr std::array<Point, 4> kSteps{{{-kStep, 0}, {0, -kStep}, {0, kStep}, {kStep, 0}}};
 
 // How near his side must come to the door for him to stand in front of it.
-constexpr float kDoorstep = 28;
+constexpr float kDoorstep = 44;
 
 }  // namespace
 
