@@ -248,6 +248,19 @@ TEST_F(Pool, TheHandShowsHowToGiveATowel) {
     EXPECT_TRUE(isShown(wornTowel(0)));
 }
 
+TEST_F(Pool, AGiftIsTakenOnTheChildAndNotOnlyOnItsArrow) {
+    constexpr Point kFarSideOfChest{-15, 40};
+    reach(kSprayIcon);
+    for (std::size_t kid = 0; kid < 4; ++kid) {
+        const Game::Moment before = game.now();
+        game.down(centreOf(*game.shown(kSprayIcon)));
+        game.move(centreOf(*game.findAll("Phase1_chair.png").at(kid)) + kFarSideOfChest);
+        game.up();
+        game.wait(2);
+        EXPECT_EQ(game.soundCount("Spray.mp3", before), 2) << kid;
+    }
+}
+
 TEST_F(Pool, OneChildWithAllThreeCompletesTheLevel) {
     reach(kSprayIcon);
     carryToKid(game, kSprayIcon, 0);
