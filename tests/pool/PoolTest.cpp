@@ -140,14 +140,16 @@ TEST_F(Pool, APulseThatStartsInTheHandDoesNotUndoTheDelivery) {
     game.wait(2);
     for (const auto& [picture, container] :
          {std::pair{"Phase1_towel01.png", kBasket}, {"Phase1_garbage01.png", kBin}}) {
-        game.tapPicture(picture);  // the pulse is due in 5 s
-        game.down(centreOf(*game.shown(picture)));
+        const Node* const piece = game.shown(picture);
+        game.tapNode(piece);  // the pulse is due in 5 s
+        game.down(centreOf(*piece));
         game.slide(kOpenWater);
         game.wait(6);
         game.slide(container);
         game.up();
         game.wait(8);
         EXPECT_FALSE(game.shown(picture)) << picture;
+        EXPECT_EQ(piece->scaleX(), 0) << "the hand would go on pointing at " << picture;
     }
 }
 
