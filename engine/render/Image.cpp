@@ -57,11 +57,15 @@ void Image::flipRows() {
 }
 
 void Image::premultiply() {
-    for (Pixel& pixel : pixels_) pixel = premultiplied(pixel);
+    for (Pixel& pixel : pixels_) {
+        if (pixel.alpha != 255) pixel = premultiplied(pixel);
+    }
 }
 
 void Image::unpremultiply() {
-    for (Pixel& pixel : pixels_) pixel = unpremultiplied(pixel);
+    for (Pixel& pixel : pixels_) {
+        if (pixel.alpha != 255) pixel = unpremultiplied(pixel);
+    }
 }
 
 }  // namespace engine

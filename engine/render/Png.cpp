@@ -42,7 +42,8 @@ bool hasSoundChunks(std::string_view bytes) {
 
 Codec decoderFor(std::string_view bytes) {
     constexpr std::size_t kMaxChunkBytes = 1 << 20;
-    Codec codec(spng_ctx_new(0), spng_ctx_free);
+    // The chunks' own checksums cover the same bytes, before they are inflated.
+    Codec codec(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32), spng_ctx_free);
     spng_set_image_limits(codec.get(), Image::kMaxSide, Image::kMaxSide);
     spng_set_chunk_limits(codec.get(), kMaxChunkBytes, kMaxChunkBytes);
     spng_set_png_buffer(codec.get(), bytes.data(), bytes.size());
