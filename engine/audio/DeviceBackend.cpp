@@ -26,7 +26,7 @@ constexpr int kBufferSamples = 1024;
 constexpr int kChannelCount = 16;
 constexpr int kEveryChannel = -1;
 constexpr int kEndlessly = -1;
-constexpr std::size_t kCacheBytes = 6 << 20;  // about 35 seconds of sound
+constexpr std::size_t kCacheBytes = 2 << 20;  // about 12 seconds of sound
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 

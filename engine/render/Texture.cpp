@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
 #include "engine/render/GlTexture.h"
 #include "engine/render/Png.h"
 #include "engine/storage/Files.h"
@@ -16,6 +19,14 @@ namespace {
 
 // Each holds a whole picture while it works, so more of them would raise the peak of memory.
 constexpr std::size_t kMaxDecoders = 4;
+
+// Of the pictures that have gone out of sight, the latest are kept ready, up to so many pixels.
+constexpr long kMostIdlePixels = 2'000'000;
+
+struct DecodedTextures {
+    std::vector<Texture*> all;
+    long round = 0;  // counts the calls of `prepare`
+};
 
 // Mesa's software renderer compiles its shaders anew, for two frames' time, when it first meets a
 // texture with a side that is a power of two. One more column or row spares the game that stumble.
@@ -35,7 +46,9 @@ Texture::Texture(Image image) { assign(std::move(image)); }
 Texture::Texture(std::string name, std::filesystem::path file, const PixelBox& box, int density)
     : name_(std::move(name)), file_(std::move(file)), box_(box), density_(density) {}
 
-Texture::~Texture() = default;
+Texture::~Texture() {
+    if (auto* const decoded = existingService<DecodedTextures>()) std::erase(decoded->all, this);
+}
 
 void Texture::assign(Image image) {
     box_ = image.box();
@@ -79,12 +92,39 @@ void Texture::decode() {
 }
 
 void Texture::prepare(std::span<Texture* const> textures) {
+    DecodedTextures& decoded = service<DecodedTextures>();
+    ++decoded.round;
     std::vector<Texture*> waiting;
     for (Texture* texture : textures) {
-        if (texture->needsDecoding() && std::ranges::count(waiting, texture) == 0) {
-            waiting.push_back(texture);
-        }
+        const bool isRepeat = std::exchange(texture->lastRound_, decoded.round) == decoded.round;
+        if (!isRepeat && texture->needsDecoding()) waiting.push_back(texture);
     }
+    if (waiting.empty()) return;
+
+    unloadIdle();
+    decodeAll(waiting);
+    for (Texture* texture : waiting) {
+        if (std::ranges::count(decoded.all, texture) == 0) decoded.all.push_back(texture);
+    }
+}
+
+void Texture::unloadIdle() {
+    DecodedTextures& decoded = service<DecodedTextures>();
+    std::ranges::sort(decoded.all, std::greater(), &Texture::lastRound_);
+    long idlePixels = 0;
+    std::erase_if(decoded.all, [&](Texture* texture) {
+        if (texture->lastRound_ == decoded.round) return false;
+        idlePixels += texture->coverage_.bounds.width() * texture->coverage_.bounds.height();
+        if (idlePixels <= kMostIdlePixels) return false;
+        texture->pixels_ = {};
+        texture->uploaded_.reset();
+        return true;
+    });
+    // A software renderer keeps its textures on the heap, which would hold on to the freed ones.
+    malloc_trim(0);
+}
+
+void Texture::decodeAll(std::span<Texture* const> waiting) {
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i = next++; i < waiting.size(); i = next++) waiting[i]->decode();

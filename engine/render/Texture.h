@@ -39,7 +39,8 @@ public:
     void update(const Image& image) { update(image, box_); }
     void update(const Image& image, const PixelBox& area);
 
-    // Decodes, side by side, the files of those that are not ready to be drawn.
+    // Decodes, side by side, the files of those that are not ready to be drawn. To make room,
+    // it unloads other pictures that have not been asked for lately.
     static void prepare(std::span<Texture* const> textures);
     // Known once the texture is prepared.
     const Coverage& coverage() const { return coverage_; }
@@ -54,6 +55,8 @@ private:
 
     bool needsDecoding() const;
     void decode();
+    static void decodeAll(std::span<Texture* const> waiting);
+    static void unloadIdle();
 
     std::string name_;
     std::filesystem::path file_;
@@ -61,6 +64,7 @@ private:
     int density_ = 1;
     bool damaged_ = false;
     bool blank_ = false;  // the file has been decoded and has nothing to show
+    long lastRound_ = 0;  // the latest call of `prepare` that asked for it
 
     Coverage coverage_;
     Image pixels_;    // of the coverage's bounds, premultiplied; a file's go once they are uploaded

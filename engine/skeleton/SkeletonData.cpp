@@ -9,8 +9,9 @@
 namespace engine {
 namespace {
 
-struct SkeletonCache {
-    std::map<std::string, Ref<SkeletonData>> skeletons;
+// Owns nothing: a skeleton's pages take megabytes, which must go with the last node to show it.
+struct SkeletonsInUse {
+    std::map<std::string, SkeletonData*> byName;
 };
 
 struct Property {
@@ -144,9 +145,15 @@ SkeletonData* load(const std::string& name) {
 }  // namespace
 
 Ref<SkeletonData> SkeletonData::named(const std::string& name) {
-    Ref<SkeletonData>& data = service<SkeletonCache>().skeletons[name];
-    if (!data) data = load(name);
-    return data;
+    auto& inUse = service<SkeletonsInUse>().byName;
+    if (!inUse.contains(name)) inUse.emplace(name, load(name));
+    return inUse[name];
+}
+
+SkeletonData::~SkeletonData() {
+    if (auto* const inUse = existingService<SkeletonsInUse>()) {
+        std::erase_if(inUse->byName, [this](const auto& entry) { return entry.second == this; });
+    }
 }
 
 std::optional<std::size_t> SkeletonData::findBone(std::string_view bone) const {

@@ -28,9 +28,10 @@ struct SkeletonData : Object {
         float z = 0;
     };
 
-    // From NAME.json and NAME.atlas, which are read once. If either is missing or damaged, that is
-    // reported, and the skeleton has no bones, slots or animations.
+    // From NAME.json and NAME.atlas, unless it is in use already. If either is missing or damaged,
+    // that is reported, and the skeleton has no bones, slots or animations.
     static Ref<SkeletonData> named(const std::string& name);
+    ~SkeletonData() override;
 
     std::optional<std::size_t> findBone(std::string_view bone) const;
     std::optional<std::size_t> findSlot(std::string_view slot) const;

@@ -64,6 +64,29 @@ TEST_F(TextureCacheTest, DamageThatOnlyDecodingFindsIsReportedAndDrawsNothing) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("deep.png")));
 }
 
+// Each file is rewritten in blue once it has been drawn, which shows whether it is read again.
+TEST_F(TextureCacheTest, APictureLongOutOfSightIsUnloadedAndComesBack) {
+    const auto write = [&](const std::string& name, Pixel colour) {
+        ASSERT_TRUE(savePng(Image(1000, 800, colour), folder / name));
+    };
+    Sprite* const still = scene->addChild(Sprite::create());
+    Sprite* const slide = scene->addChild(Sprite::create());
+    const auto colourOf = [&](Sprite* sprite, const std::string& name, int x) {
+        sprite->setPicture(name);
+        shoot();
+        return at(x, 100);
+    };
+    slide->setPosition({1000, 0});
+    for (const std::string name : {"still", "1", "2", "3", "4", "5"}) {
+        write(name, kRed);
+        colourOf(name == "still" ? still : slide, name, 0);
+        write(name, kBlue);
+    }
+    EXPECT_EQ(colourOf(slide, "4", 900), kRed);
+    EXPECT_EQ(colourOf(slide, "1", 900), kBlue);
+    EXPECT_EQ(colourOf(still, "still", 100), kRed);
+}
+
 TEST_F(TextureCacheTest, SharesTexturesAndForgetsThemWithoutHarmingTheirUsers) {
     Sprite* sprite = show(quarters(), {100, 100});
     textures().get(store(quarters()));
