@@ -24,7 +24,7 @@ private:
     static constexpr Clock::duration kPeriod = Clock::duration(std::chrono::seconds(1)) / 60;
 
     Clock::time_point previous_ = Clock::now();
-    Clock::time_point due_ = previous_;
+    Clock::time_point due_ = previous_ - kPeriod;  // the first frame does not wait
 };
 
 }  // namespace desktop

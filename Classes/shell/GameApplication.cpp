@@ -14,7 +14,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     globals().My_ScreenSize = kWindowSize;
     audio().playMusic("screeen 2.mp3");
     announceLaunchLanguage();
-    store(kScaleRatio, 1.0f);
+    settings().set(kScaleRatio, 1.0f);  // written with the next, as each write waits for the disk
     store(kAdGravityBottom, true);
     director().replaceScene(SplashActivity::scene());
     demoClass::Initialize_AdmobBanner();
