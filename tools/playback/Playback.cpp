@@ -47,6 +47,7 @@ void Playback::level(int number) {
 
 void Playback::frame() {
     ++frames_;
+    if (options_.runFrame) return options_.runFrame();
     director().frame(Director::kFrameSeconds);
 }
 

@@ -26,6 +26,8 @@ struct PlaybackOptions {
     std::filesystem::path dataFolder;   // default: a new one, removed at the end
     std::filesystem::path assetFolder;  // default: the pack of this build
     std::function<void(const Event&)> onEvent;
+    // Runs the director's frame, for whoever wants to draw or time it. Default: undrawn.
+    std::function<void()> runFrame;
 };
 
 struct MonkeyOptions {
@@ -77,6 +79,7 @@ public:
     long frameCount() const { return frames_; }
     double time() const;
     const std::vector<Event>& events() const { return events_; }
+    void forgetEvents() { events_.clear(); }
     const Speaker& speaker() const { return speaker_; }
 
 private:

@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+#include "engine/storage/Files.h"
+#include "tools/fuzz/Targets.h"
+
+namespace fuzz {
+namespace {
+
+// A case that fails ends the process, so each is named before it is played.
+TEST(FuzzCases, NoneBreaksItsReader) {
+    for (const auto& folder : std::filesystem::directory_iterator(CASES_DIR)) {
+        const Target target = findTarget(folder.path().filename().string());
+        ASSERT_NE(target, nullptr) << folder;
+        const Sandbox sandbox;
+        for (const auto& file : std::filesystem::directory_iterator(folder)) {
+            std::cout << file << std::endl;
+            target(sandbox, engine::readFile(file).value());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace fuzz
