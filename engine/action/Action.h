@@ -45,7 +45,8 @@ public:
 // A step of a fixed length.
 class IntervalStep : public Step {
 public:
-    explicit IntervalStep(float duration) : duration_(duration) {}
+    // A duration that is negative or no number counts as none.
+    explicit IntervalStep(float duration) : duration_(duration > 0 ? duration : 0) {}
 
     float duration() const { return duration_; }
 

@@ -32,6 +32,10 @@ void ActionRunner::advance(double seconds) {
         if (!std::exchange(entry.started, true)) entry.action->start(entry.run.node);
         if (entry.action->advance(entry.run, seconds)) entry.run.stopped = true;
     }
+    releaseStopped();
+}
+
+void ActionRunner::releaseStopped() {
     // An action may hold the last reference to a node, whose destructor comes back here.
     std::vector<std::unique_ptr<Entry>> ended;
     for (auto& entry : entries_) {

@@ -19,6 +19,9 @@ public:
 
     void advance(double seconds);
 
+    // Lets go of the actions that are over, and of what they hold. Not for use during `advance`.
+    void releaseStopped();
+
 private:
     struct Entry {
         Action action;

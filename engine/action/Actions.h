@@ -44,7 +44,7 @@ Action fadeTo(float seconds, Opacity opacity);
 
 Action show();
 Action hide();
-// Afterwards the node is as visible as it was before.
+// Hides the node for the first half of each blink, on top of whatever else shows or hides it.
 Action blink(float seconds, int times);
 
 // Shows the pictures on a sprite in turn, and leaves the last one showing.

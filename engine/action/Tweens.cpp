@@ -8,8 +8,8 @@
 
 namespace engine {
 
-// The part of a node that only moves and jumps may touch.
-class Motion {
+// The part of a node through which moves, jumps and blinks that overlap get along.
+class Overlaps {
 public:
     static unsigned beginMove(Node& node) { return ++node.latestMove_; }
     static bool isLatestMove(const Node& node, unsigned move) { return node.latestMove_ == move; }
@@ -19,6 +19,8 @@ public:
         node.lift_ += height;
         if (height < 0 && std::abs(node.lift_) < kRoundingError) node.lift_ = 0;
     }
+
+    static void addBlackout(Node& node, int count) { node.blackouts_ += count; }
 };
 
 namespace {
@@ -49,8 +51,8 @@ Action tween(float seconds, Ease ease, Begin begin) {
 }
 
 auto moving(Node& node, Point to) {
-    return [&node, from = node.position(), to, move = Motion::beginMove(node)](float progress) {
-        if (Motion::isLatestMove(node, move)) node.setPosition(lerp(from, to, progress));
+    return [&node, from = node.position(), to, move = Overlaps::beginMove(node)](float progress) {
+        if (Overlaps::isLatestMove(node, move)) node.setPosition(lerp(from, to, progress));
     };
 }
 
@@ -98,7 +100,7 @@ private:
     }
 
     void liftTo(Node& node, float lift) {
-        Motion::addLift(node, lift - std::exchange(lift_, lift));
+        Overlaps::addLift(node, lift - std::exchange(lift_, lift));
     }
 
     float height_;
@@ -110,20 +112,19 @@ class Blink final : public CopyableStep<Blink, IntervalStep> {
 public:
     Blink(float seconds, int times) : CopyableStep(seconds), times_(times) {}
 
-    void start(Node& node) override {
-        IntervalStep::start(node);
-        wasVisible_ = node.isVisible();
-    }
-
-    void stop(Node& node) override { node.setVisible(wasVisible_); }
+    void stop(Node& node) override { blackOut(node, false); }
 
 private:
     void update(Node& node, float progress) override {
-        node.setVisible(phaseOf(progress, times_) >= 0.5f);
+        blackOut(node, phaseOf(progress, times_) < 0.5f);
+    }
+
+    void blackOut(Node& node, bool dark) {
+        if (std::exchange(dark_, dark) != dark) Overlaps::addBlackout(node, dark ? 1 : -1);
     }
 
     int times_;
-    bool wasVisible_ = true;
+    bool dark_ = false;
 };
 
 }  // namespace

@@ -62,7 +62,11 @@ void TouchDispatcher::cancelled(const Touch& touch) {
 }
 
 void TouchDispatcher::forgetGestures() {
-    for (const auto& listener : listeners_) listener->fingers.clear();
+    for (const auto& listener : Listeners(listeners_)) {
+        if (!listener->layer || listener->fingers.empty()) continue;
+        listener->fingers.clear();
+        listener->layer->onTouchesCutOff();
+    }
 }
 
 void TouchDispatcher::finish(const Touch& touch, void (Layer::*oneByOne)(const Touch&),

@@ -20,11 +20,10 @@ void Director::frame(double seconds, const std::function<void(Scene&)>& draw) {
         const double step = seconds >= 0 && seconds <= kLongFrameSeconds ? seconds : kFrameSeconds;
         service<ActionRunner>().advance(step);
         service<Scheduler>().advance(step);
-        changeScene();
     }
+    if (!paused_ || !running_) changeScene();
     if (draw && running_) draw(*running_);
-    drainAutoreleasePool();
-    if (std::exchange(sceneRetired_, false)) textures().removeUnused();
+    releaseLeftovers();
 }
 
 bool Director::isChangingScene() const { return next_ || transition(); }
@@ -79,6 +78,13 @@ void Director::retire(Scene* successor) {
     retired->onExit();
     retired->cleanup();
     sceneRetired_ = true;
+}
+
+void Director::releaseLeftovers() {
+    drainAutoreleasePool();
+    if (!std::exchange(sceneRetired_, false)) return;
+    service<ActionRunner>().releaseStopped();
+    textures().removeUnused();
 }
 
 }  // namespace engine

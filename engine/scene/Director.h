@@ -27,7 +27,8 @@ public:
     // Whether a new scene has been asked for, or a transition is under way.
     bool isChangingScene() const;
 
-    // While paused, frames only draw: time stands still and input is dropped.
+    // While paused, frames only draw: time stands still and input is dropped. Only the first scene
+    // still comes on stage, so that there is something to draw.
     void pause();
     void resume();
     bool isPaused() const { return paused_; }
@@ -41,6 +42,7 @@ private:
     void changeScene();
     void endTransition();
     void retire(Scene* successor);
+    void releaseLeftovers();
 
     Ref<Scene> running_;
     Ref<Scene> next_;

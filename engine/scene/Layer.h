@@ -16,7 +16,6 @@ public:
     // Switched off in mid-gesture, the layer hears no more of that gesture.
     void setTouchEnabled(bool enabled);
 
-    bool isBackKeyEnabled() const { return backKeyEnabled_; }
     void setBackKeyEnabled(bool enabled);
 
     void onEnter() override;
@@ -35,13 +34,14 @@ public:
     virtual void touchEnded(const Touch& /*touch*/) {}
     virtual void touchCancelled(const Touch& /*touch*/) {}
 
+    // The gestures under way, if there are any, will have no end: the layer has stopped listening,
+    // or its scene is being left.
+    virtual void onTouchesCutOff() {}
+
     virtual void keyBackClicked() {}
 
 protected:
     virtual TouchRouting touchRouting() const { return {}; }
-
-    // The layer has stopped listening, perhaps in mid-gesture.
-    virtual void onTouchesCutOff() {}
 
 private:
     void listenToTouches(bool listen);

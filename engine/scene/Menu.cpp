@@ -35,7 +35,7 @@ void Menu::setOpacity(Opacity opacity) {
 }
 
 bool Menu::touchBegan(const Touch& touch) {
-    if (tracking_ || !enabled_ || !isVisibleInScene()) return false;
+    if (tracking_) return false;
     select(itemAt(touch.location));
     tracking_ = selectedItem() != nullptr;
     return tracking_;
@@ -48,9 +48,12 @@ void Menu::touchMoved(const Touch& touch) {
 
 void Menu::touchEnded(const Touch& touch) {
     ENGINE_ASSERT(tracking_, "[Menu touchEnded] -- invalid state");
+    // A finger that has kept still keeps its item, though that may have pulsed or slid from under
+    // it.
+    if (touch.location != touch.previousLocation) select(itemAt(touch.location));
     const Ref<MenuItem> item = selected_;
     stopTracking();
-    if (item && firesOnRelease(touch)) item->activate();
+    if (item && isInPlay(*item) && firesOnRelease(touch)) item->activate();
 }
 
 void Menu::touchCancelled(const Touch& /*touch*/) {
@@ -58,11 +61,16 @@ void Menu::touchCancelled(const Touch& /*touch*/) {
     stopTracking();
 }
 
+bool Menu::isInPlay(const MenuItem& item) const {
+    return enabled_ && item.parent() == this && item.isEnabled() && item.isVisibleInScene() &&
+           item.worldTransform().inverse();
+}
+
 // Where items overlap, the one drawn on top is the one meant.
 MenuItem* Menu::itemAt(Point location) const {
     for (auto child = children().rbegin(); child != children().rend(); ++child) {
         auto* const item = dynamic_cast<MenuItem*>(child->get());
-        if (!item || !item->isVisible() || !item->isEnabled()) continue;
+        if (!item || !isInPlay(*item)) continue;
         if (Rect::at({}, item->size()).contains(item->toLocal(location))) return item;
     }
     return nullptr;

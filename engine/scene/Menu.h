@@ -16,8 +16,7 @@ public:
     static Menu* create(const std::vector<MenuItem*>& items = {}) { return make<Menu>(items); }
     explicit Menu(const std::vector<MenuItem*>& items);
 
-    // A disabled menu claims no touch.
-    bool isEnabled() const { return enabled_; }
+    // A disabled menu claims no touch, and fires nothing for one that it has claimed.
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
     // Centres the items on the menu's position, the first one left or on top.
@@ -31,18 +30,20 @@ public:
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
     void touchCancelled(const Touch& touch) override;
+    void onTouchesCutOff() override { stopTracking(); }
 
 protected:
-    TouchRouting touchRouting() const override { return {true, kTouchPriority, true}; }
-    void onTouchesCutOff() override { stopTracking(); }
+    TouchRouting touchRouting() const override {
+        return {.oneByOne = true, .priority = kTouchPriority, .swallows = true};
+    }
 
     // Whether lifting the finger here fires the item under it.
     virtual bool firesOnRelease(const Touch& /*touch*/) const { return true; }
 
-    bool isTracking() const { return tracking_; }
     MenuItem* selectedItem() const { return selected_.get(); }
 
 private:
+    bool isInPlay(const MenuItem& item) const;
     MenuItem* itemAt(Point location) const;
     void align(Point direction, float gap);
     void select(MenuItem* item);

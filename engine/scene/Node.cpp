@@ -42,11 +42,11 @@ void Node::coverWindow() {
 }
 
 bool Node::isVisibleInScene() const {
-    return visible_ && (!parent_ || parent_->isVisibleInScene());
+    return isVisible() && (!parent_ || parent_->isVisibleInScene());
 }
 
 void Node::visit(DrawList& list, const Transform& parentTransform) {
-    if (!visible_ || scaleX_ == 0 || scaleY_ == 0) return;
+    if (!isVisible() || scaleX_ == 0 || scaleY_ == 0) return;
     const Transform world = parentTransform * localTransform();
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->z_ < 0; ++child) (*child)->visit(list, world);
@@ -100,15 +100,23 @@ void Node::setZOrder(int z) {
 
 void Node::onEnter() {
     onStage_ = true;
-    for (const auto& child : std::vector(children_)) {
-        if (child->parent_ == this && !child->onStage_) child->onEnter();
-    }
+    takeChildrenAlong();
 }
 
 void Node::onExit() {
     onStage_ = false;
+    takeChildrenAlong();
+}
+
+// On stage or off it. A child's hook may move its siblings, or this node, meanwhile.
+void Node::takeChildrenAlong() {
     for (const auto& child : std::vector(children_)) {
-        if (child->onStage_) child->onExit();
+        if (child->parent_ != this || child->onStage_ == onStage_) continue;
+        if (onStage_) {
+            child->onEnter();
+        } else {
+            child->onExit();
+        }
     }
 }
 

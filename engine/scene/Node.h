@@ -58,7 +58,7 @@ public:
 
     // Appearance --------------------------------------------------------------------------------
 
-    bool isVisible() const { return visible_; }
+    bool isVisible() const { return visible_ && blackouts_ == 0; }
     void setVisible(bool visible) { visible_ = visible; }
     // Whether the node and all of its ancestors are visible.
     bool isVisibleInScene() const;
@@ -163,11 +163,12 @@ protected:
 
 private:
     using Callback = void (Node::*)();
-    friend class Motion;
+    friend class Overlaps;
 
     void attach(Node* child, int z);
     void insertByZ(Node* child);
     void erase(const Node* child);
+    void takeChildrenAlong();
     void runAction(Action action);
     void addTimer(Callback callback, double delay, std::optional<double> interval);
     void removeTimer(Callback callback);
@@ -184,6 +185,7 @@ private:
     bool placedByCorner_ = false;
 
     bool visible_ = true;
+    int blackouts_ = 0;  // how many running blinks are hiding the node
     Opacity opacity_ = kOpaque;
     Color color_;
 

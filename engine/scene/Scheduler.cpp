@@ -1,6 +1,7 @@
 #include "engine/scene/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Node.h"
 
@@ -12,7 +13,7 @@ void Scheduler::add(Node& node, Callback callback, double delay, std::optional<d
         if (timer.interval && interval) timer.interval = interval;
         return;
     }
-    timers_.push_back({&node, callback, delay, interval});
+    timers_.push_back({&node, callback, std::fmax(delay, 0), interval});
 }
 
 void Scheduler::remove(const Node& node, Callback callback) {

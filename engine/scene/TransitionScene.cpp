@@ -4,12 +4,12 @@ namespace engine {
 
 void TransitionScene::onEnter() {
     Scene::onEnter();
-    incoming_->onEnter();
+    if (!incoming_->isOnStage()) incoming_->onEnter();
 }
 
 void TransitionScene::onExit() {
     Scene::onExit();
-    if (!outgoing_) return;
+    if (!outgoing_ || outgoing_ == incoming_) return;
     outgoing_->onExit();
     outgoing_->cleanup();
     outgoing_ = nullptr;

@@ -109,6 +109,11 @@ TEST_F(ActionTest, ABlinkLeavesTheNodeAsVisibleAsItWas) {
     EXPECT_TRUE(node->isVisible());
     wait(0.7);
     EXPECT_TRUE(node->isVisible());
+
+    node->run(blink(1, 2));
+    node->run(delay(0.1f), blink(1, 2));
+    wait(2);
+    EXPECT_TRUE(node->isVisible()) << "the second began while the first had it hidden";
 }
 
 TEST_F(ActionTest, AnActionOfNoLengthIsDoneAtTheNextStep) {
@@ -166,6 +171,15 @@ TEST_F(ActionTest, ActionsWaitForTheStage) {
     EXPECT_THAT(log, ElementsAre());
     wait(0.1);
     EXPECT_THAT(log, ElementsAre("done"));
+}
+
+TEST_F(ActionTest, ALengthThatIsNoNumberCountsAsNone) {
+    node->run(delay(NAN), delay(1), note("after"));
+    node->run(forever(delay(NAN)));
+    wait(0.9);
+    EXPECT_THAT(log, ElementsAre());
+    wait(0.1);
+    EXPECT_THAT(log, ElementsAre("after"));
 }
 
 }  // namespace

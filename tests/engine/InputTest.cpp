@@ -145,22 +145,55 @@ TEST_F(InputTest, AMenuFiresTheItemUnderTheLiftedFingerAndSwallowsTheTouch) {
     EXPECT_THAT(heard(), ElementsAre("0"));
 }
 
-TEST_F(InputTest, AMenuDoesNotFireWhatIsOutOfPlay) {
+TEST_F(InputTest, AMenuDoesNotFireWhatGoesOutOfPlayBeforeOrDuringTheTouch) {
     const std::vector<std::function<void(Menu*, MenuItem*)>> spoilers{
         [](Menu*, MenuItem* item) { item->setScale(0); },
         [](Menu*, MenuItem* item) { item->setEnabled(false); },
         [](Menu*, MenuItem* item) { item->setVisible(false); },
+        [](Menu*, MenuItem* item) { item->removeFromParent(); },
         [](Menu* menu, MenuItem*) { menu->setScale(0); },
         [](Menu* menu, MenuItem*) { menu->setEnabled(false); },
         [](Menu* menu, MenuItem*) { menu->parent()->setVisible(false); },
     };
-    for (const auto& spoil : spoilers) {
-        Menu* const menu = addMenu(1);
-        spoil(menu, static_cast<MenuItem*>(menu->children().front().get()));
-        tap(kWindowCentre);
-        menu->removeFromParent();
+    for (const bool during : {false, true}) {
+        for (const auto& spoil : spoilers) {
+            scene->setVisible(true);
+            Menu* const menu = addMenu(1);
+            input().touchDown(0, kWindowCentre);
+            if (during) frames(1);
+            spoil(menu, static_cast<MenuItem*>(menu->children().front().get()));
+            input().touchUp(0, kWindowCentre);
+            frames(1);
+            EXPECT_THAT(heard(), ElementsAre()) << &spoil - spoilers.data() << ' ' << during;
+            menu->removeFromParent();
+        }
     }
+}
+
+TEST_F(InputTest, AMenuGoesByWhereTheFingerIsLiftedYetForgivesAnItemThatMovesAway) {
+    Menu* const menu = addMenu(1);
+    input().touchDown(0, kWindowCentre);
+    input().touchUp(0, {0, 0});
+    frames(1);
     EXPECT_THAT(heard(), ElementsAre());
+
+    input().touchDown(0, kWindowCentre);
+    frames(1);
+    menu->setPosition({0, 0});
+    input().touchUp(0, kWindowCentre);
+    frames(1);
+    EXPECT_THAT(heard(), ElementsAre("0"));
+}
+
+TEST_F(InputTest, AMenuWhoseGestureIsDroppedGoesBackToWaiting) {
+    addMenu(1);
+    input().touchDown(0, kWindowCentre);
+    frames(1);
+    director().replaceScene(scene);
+    frames(1);
+    input().touchUp(0, kWindowCentre);
+    tap(kWindowCentre);
+    EXPECT_THAT(heard(), ElementsAre("0"));
 }
 
 TEST_F(InputTest, AMenuSwitchedOffInMidGestureGoesBackToWaiting) {
@@ -193,22 +226,6 @@ TEST_F(InputTest, DuringATransitionBothScenesRunAndNeitherHearsAnything) {
     input().backKey();
     tap({});
     EXPECT_THAT(heard(), ElementsAre("new back", "new down", "new up"));
-}
-
-TEST_F(InputTest, ANewSceneCutsATransitionShortAndReleasesBothOfItsScenes) {
-    const Ref<Scene> first = scene;
-    const Ref<Scene> second = Scene::create();
-    director().replaceScene(FadeTransition::create(1, second.get()));
-    wait(0.3);
-    Scene* const third = Scene::create();
-    director().replaceScene(third);
-    frames(1);
-
-    EXPECT_EQ(director().runningScene(), third);
-    for (const Scene* const gone : {first.get(), second.get()}) {
-        EXPECT_FALSE(gone->isOnStage());
-        EXPECT_EQ(gone->referenceCount(), 1);
-    }
 }
 
 }  // namespace

@@ -74,5 +74,16 @@ TEST_F(NodeTest, AnObjectLivesUntilTheFrameEndsUnlessSomethingHoldsIt) {
     EXPECT_EQ(alive, 0);
 }
 
+TEST_F(NodeTest, ABranchThatIsRemovedWhileItEntersStaysOffStage) {
+    struct Saboteur : Node {
+        void onEnter() override { parent()->removeFromParent(); }
+    };
+    Node* const branch = Node::create();
+    branch->addChild(make<Saboteur>());
+    const Layer* const sibling = branch->addChild(Layer::create());
+    scene->addChild(branch);
+    EXPECT_FALSE(sibling->isOnStage());
+}
+
 }  // namespace
 }  // namespace engine

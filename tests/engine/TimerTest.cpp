@@ -84,5 +84,12 @@ TEST_F(TimerTest, TimersRunAfterActionsAndOnlyOnStage) {
     EXPECT_EQ(waiting->fired, "ba");
 }
 
+TEST_F(TimerTest, ADelayInThePastOrOfNoNumberIsDueAtOnceAndOnlyOnce) {
+    node->scheduleOnce(&Clockwork::a, NAN);
+    node->schedule(&Clockwork::b, 1, -1e30f);
+    frames(2);
+    EXPECT_EQ(node->fired, "ab");
+}
+
 }  // namespace
 }  // namespace engine
