@@ -24,7 +24,9 @@ public:
     bool touchBegan(const Touch& touch) override;
 
 private:
-    TouchRouting touchRouting() const override { return {true, kTouchPriority + 2, false}; }
+    TouchRouting touchRouting() const override {
+        return {.oneByOne = true, .priority = kTouchPriority + 2};
+    }
     bool firesOnRelease(const Touch& touch) const override;
 
     TapBand band_;

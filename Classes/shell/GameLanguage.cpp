@@ -8,9 +8,9 @@
 #include "Classes/shell/Globals.h"
 #include "Classes/shell/StoredSettings.h"
 #include "Classes/shell/demoClass.h"
-#include "engine/core/PropertyList.h"
 #include "engine/host/Application.h"
 #include "engine/host/DeviceLanguageTable.h"
+#include "engine/storage/PropertyList.h"
 
 namespace sunquill {
 namespace {

@@ -21,7 +21,6 @@ namespace engine {
 
 // Where two moves overlap, the one that started later steers; the other only keeps its time.
 Action moveTo(float seconds, Point target, Ease ease = Ease::linear);
-Action moveBy(float seconds, Point offset, Ease ease = Ease::linear);
 inline Action place(Point target) { return moveTo(0, target); }
 
 // Jumps in place: an offset on top of whatever else moves or places the node.

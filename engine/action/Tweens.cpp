@@ -133,10 +133,6 @@ Action moveTo(float seconds, Point target, Ease ease) {
     return tween(seconds, ease, [=](Node& node) { return moving(node, target); });
 }
 
-Action moveBy(float seconds, Point offset, Ease ease) {
-    return tween(seconds, ease, [=](Node& node) { return moving(node, node.position() + offset); });
-}
-
 Action jump(float seconds, float height, int jumps) {
     return Action::of<Jump>(seconds, height, jumps);
 }

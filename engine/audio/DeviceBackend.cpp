@@ -3,16 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
-#include <list>
 #include <mutex>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "engine/audio/Channels.h"
+#include "engine/audio/Mixer.h"
 #include "engine/audio/Worker.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
@@ -23,83 +19,9 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
-constexpr int kChannelCount = 16;
 constexpr int kEveryChannel = -1;
-constexpr int kEndlessly = -1;
-constexpr std::size_t kCacheBytes = 2 << 20;  // about 12 seconds of sound
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
-
-// The decoded effects that were played most recently.
-class ChunkCache {
-public:
-    std::shared_ptr<Mix_Chunk> load(const std::filesystem::path& file) {
-        if (const auto found = std::ranges::find(entries_, file, &Entry::file);
-            found != entries_.end()) {
-            entries_.splice(entries_.begin(), entries_, found);
-            return found->chunk;
-        }
-        const std::shared_ptr<Mix_Chunk> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
-        if (!chunk) return nullptr;
-        entries_.push_front({file, chunk});
-        for (bytes_ += chunk->alen; bytes_ > kCacheBytes; entries_.pop_back()) {
-            bytes_ -= entries_.back().chunk->alen;
-        }
-        return chunk;
-    }
-
-private:
-    struct Entry {
-        std::filesystem::path file;
-        std::shared_ptr<Mix_Chunk> chunk;
-    };
-
-    std::list<Entry> entries_;  // the latest first
-    std::size_t bytes_ = 0;
-};
-
-// The channels and the music of the open device.
-class Mixer {
-public:
-    // False when the file cannot be decoded.
-    bool playEffect(const Effect& effect) {
-        forgetEndedEffects();
-        auto chunk = cache_.load(effect.file);
-        if (!chunk) return false;
-        if (const auto channel = chooseChannel(effects_, effect)) {
-            Mix_PlayChannel(static_cast<int>(*channel), chunk.get(), effect.loops ? kEndlessly : 0);
-            effects_[*channel] = effect;
-            chunks_[*channel] = std::move(chunk);
-        }
-        return true;
-    }
-
-    void stopEffect(EffectId id) {
-        const auto found = std::ranges::find(effects_, id, &Effect::id);
-        if (found != effects_.end()) Mix_HaltChannel(static_cast<int>(found - effects_.begin()));
-    }
-
-    // Music is decoded as it plays.
-    bool playMusic(const std::filesystem::path& file) {
-        music_.reset(Mix_LoadMUS(file.c_str()));
-        return music_ && Mix_PlayMusic(music_.get(), kEndlessly) == 0;
-    }
-
-private:
-    void forgetEndedEffects() {
-        for (int channel = 0; channel < kChannelCount; ++channel) {
-            if (Mix_Playing(channel)) continue;
-            effects_[channel] = {};
-            chunks_[channel] = nullptr;
-        }
-    }
-
-    ChunkCache cache_;
-    std::array<Effect, kChannelCount> effects_;
-    // Keeps what is playing alive when the cache lets go of it.
-    std::array<std::shared_ptr<Mix_Chunk>, kChannelCount> chunks_;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
-};
 
 class Device {
 public:
@@ -107,7 +29,7 @@ public:
         : started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0),
           open_(started_ && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples,
                                                 nullptr, 0) == 0) {
-        if (open_) Mix_AllocateChannels(kChannelCount);
+        if (open_) Mix_AllocateChannels(Mixer::kChannelCount);
     }
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;

@@ -1,13 +1,19 @@
 #include "engine/core/Geometry.h"
 
 #include <algorithm>
-#include <numbers>
 
 namespace engine {
 
+Rect overlap(const Rect& a, const Rect& b) {
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    return {x, y, std::max(std::min(a.right(), b.right()) - x, 0.0f),
+            std::max(std::min(a.top(), b.top()) - y, 0.0f)};
+}
+
 Transform Transform::placement(Point offset, float degrees, float scaleX, float scaleY) {
     if (degrees == 0) return {scaleX, 0, 0, scaleY, offset.x, offset.y};
-    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float radians = degrees * kRadiansPerDegree;
     const float cosine = std::cos(radians);
     const float sine = std::sin(radians);
     return {cosine * scaleX, -sine * scaleX, sine * scaleY, cosine * scaleY, offset.x, offset.y};

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace engine {
+
+inline constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 
 // A place or an offset in design pixels. The origin is bottom-left and y is up.
 struct Point {
@@ -58,6 +61,11 @@ struct Rect {
     }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
+
+// What two rectangles share; it has no width or no height when they do not overlap.
+Rect overlap(const Rect& a, const Rect& b);
+// Also false for a rectangle whose numbers are not numbers.
+constexpr bool hasArea(const Rect& rect) { return rect.width > 0 && rect.height > 0; }
 
 // An affine map: (x, y) -> (a x + c y + tx, b x + d y + ty).
 struct Transform {

@@ -1,7 +1,6 @@
 #include "engine/particles/Particle.h"
 
 #include <cmath>
-#include <numbers>
 #include <random>
 
 #include "engine/core/Services.h"
@@ -9,7 +8,6 @@
 namespace engine {
 namespace {
 
-constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 constexpr float kSwayRadiansPerSecond = 4.5f;
 // Less drag than this is taken as none, where the formula would divide by nothing.
 constexpr float kLeastDrag = 0.01f;

@@ -1,12 +1,12 @@
 #include "engine/particles/ParticleEffect.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <sstream>
 
-#include "engine/core/PropertyList.h"
+#include "engine/core/Text.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/PropertyList.h"
 
 namespace engine {
 namespace {
@@ -33,9 +33,9 @@ std::vector<double> numbersOf(const PropertyList& value) {
     std::vector<double> numbers;
     std::istringstream words(value.text());
     for (std::string word; words >> word;) {
-        const char* const last = word.data() + word.size();
-        const auto [end, error] = std::from_chars(word.data(), last, numbers.emplace_back());
-        if (error != std::errc() || end != last) return {};
+        const auto number = parseNumber<double>(word);
+        if (!number) return {};
+        numbers.push_back(*number);
     }
     return numbers;
 }

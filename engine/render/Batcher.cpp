@@ -44,12 +44,8 @@ Point scaleOf(const Transform& map) {
     return {std::sqrt(map.a * map.a + map.b * map.b), std::sqrt(map.c * map.c + map.d * map.d)};
 }
 
-// With no alpha of its own, a premultiplied colour is simply added to what lies behind.
 Pixel tintOf(const Paint& paint) {
-    Pixel tint =
-        premultiplied({paint.color.red, paint.color.green, paint.color.blue, paint.opacity});
-    if (paint.blend == Blend::additive) tint.alpha = 0;
-    return tint;
+    return premultiplied({paint.color.red, paint.color.green, paint.color.blue, paint.opacity});
 }
 
 }  // namespace
@@ -90,7 +86,7 @@ void Batcher::cut(const DrawList::Quad& quad) {
 
 // Takes either the patches that need no blending or those that do, to keep each kind in one batch.
 void Batcher::cutPatches(const DrawList::Quad& quad, bool solid) {
-    const bool paintIsSolid = quad.paint.opacity == kOpaque && quad.paint.blend == Blend::normal;
+    const bool paintIsSolid = quad.paint.opacity == kOpaque;
     for (const auto& patch : quad.texture->coverage().patches) {
         if ((patch.solid && paintIsSolid) != solid) continue;
         const Rect part = overlap(quad.source, toRect(patch.box));

@@ -1,6 +1,5 @@
 #include "engine/render/DrawList.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -18,13 +17,6 @@ bool isDrawable(const Transform& world, const Rect& source) {
 }
 
 }  // namespace
-
-Rect overlap(const Rect& a, const Rect& b) {
-    const float x = std::max(a.x, b.x);
-    const float y = std::max(a.y, b.y);
-    return {x, y, std::max(std::min(a.right(), b.right()) - x, 0.0f),
-            std::max(std::min(a.top(), b.top()) - y, 0.0f)};
-}
 
 void DrawList::add(Texture& texture, const Transform& world, const Paint& paint) {
     add(texture, world, Rect::at({}, texture.size()), paint);

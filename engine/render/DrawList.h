@@ -8,13 +8,10 @@
 
 namespace engine {
 
-enum class Blend { normal, additive };
-
 // How a quad is laid on what is behind it.
 struct Paint {
     Color color = kWhite;
     Opacity opacity = kOpaque;
-    Blend blend = Blend::normal;
 };
 
 // What one frame shows, from back to front. The nodes fill it; it knows nothing of GL.
@@ -55,10 +52,5 @@ private:
     std::vector<Rect> clips_;
     Ref<Texture> white_;
 };
-
-// What two rectangles share; it has no width or no height when they do not overlap.
-Rect overlap(const Rect& a, const Rect& b);
-// Also false for a rectangle whose numbers are not numbers.
-constexpr bool hasArea(const Rect& rect) { return rect.width > 0 && rect.height > 0; }
 
 }  // namespace engine

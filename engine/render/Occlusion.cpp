@@ -4,8 +4,6 @@
 #include <bit>
 #include <cmath>
 
-#include "engine/render/DrawList.h"
-
 namespace engine {
 
 Occlusion::Row Occlusion::columns(int first, int end) {

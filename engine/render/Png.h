@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// Why a picture of the pack is reported as bad.
+inline constexpr std::string_view kUnreadablePng = "not a readable PNG picture";
+
 // The extent of the picture, without decoding it. Nothing for a file that is cut short, fails a
 // checksum or is larger than an `Image` may be.
 std::optional<PixelBox> measurePng(std::string_view bytes);

@@ -137,7 +137,7 @@ void Texture::decodeAll(std::span<Texture* const> waiting) {
     for (const auto& helper : helpers) helper.wait();
 
     for (const Texture* texture : waiting) {
-        if (texture->damaged_) reportBadAsset(texture->name_, "not a readable PNG picture");
+        if (texture->damaged_) reportBadAsset(texture->name_, kUnreadablePng);
     }
 }
 

@@ -4,11 +4,6 @@
 #include "engine/storage/Files.h"
 
 namespace engine {
-namespace {
-
-constexpr std::string_view kNotAPicture = "not a readable PNG picture";
-
-}  // namespace
 
 Texture* TextureCache::get(std::string_view name) {
     if (const auto known = textures_.find(name); known != textures_.end()) {
@@ -18,19 +13,13 @@ Texture* TextureCache::get(std::string_view name) {
     if (!bytes) return nullptr;
     const auto extent = measurePng(*bytes);
     if (!extent) {
-        reportBadAsset(name, kNotAPicture);
+        reportBadAsset(name, kUnreadablePng);
         return nullptr;
     }
-    Texture* texture =
+    auto* const texture =
         make<Texture>(std::string(name), files().assetPath(name), *extent, densityOfPng(*bytes));
     textures_.emplace(name, texture);
     return texture;
-}
-
-Texture* TextureCache::getSaved(std::string_view name) {
-    auto image = loadPng(files().writablePath(name));
-    if (!image) reportBadAsset(name, kNotAPicture);
-    return image ? Texture::create(std::move(*image)) : nullptr;
 }
 
 void TextureCache::removeUnused() {

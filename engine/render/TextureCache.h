@@ -15,10 +15,6 @@ public:
     // A picture of the pack. One that is missing or damaged is reported and gives null.
     Texture* get(std::string_view name);
 
-    // A picture that the game has saved in the writable folder. It is read afresh each time, since
-    // the file may have been written again. Null, and reported, when it cannot be read.
-    Texture* getSaved(std::string_view name);
-
     // Forgets every texture; those in use live on with their users.
     void purge() { textures_.clear(); }
     // Forgets the textures that nothing else holds.

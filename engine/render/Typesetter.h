@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/PropertyList.h"
 #include "engine/render/Image.h"
+#include "engine/storage/PropertyList.h"
 
 struct _PangoContext;
 

@@ -1,7 +1,5 @@
 #include "engine/scene/MenuItem.h"
 
-#include "engine/scene/Sprite.h"
-
 namespace engine {
 
 MenuItem::MenuItem(const std::string& picture, Callback callback)

@@ -3,11 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace engine {
-
-class Sprite;
 
 // A picture button, anchored at its centre. It answers touches once it is a child of a `Menu`.
 class MenuItem : public Node {
@@ -41,7 +39,7 @@ public:
 private:
     void showPicture();
 
-    Sprite* face_;
+    Ref<Sprite> face_;
     std::string normalPicture_;
     std::string selectedPicture_;
     Callback callback_;

@@ -13,12 +13,12 @@ public:
         setSize(viewSize);
     }
 
-    Layer* container() const { return container_; }
+    Layer* container() const { return container_.get(); }
 
     void visit(DrawList& list, const Transform& parentTransform) override;
 
 private:
-    Layer* container_;
+    Ref<Layer> container_;
 };
 
 }  // namespace engine

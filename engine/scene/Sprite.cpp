@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ void Sprite::draw(DrawList& list, const Transform& world) {
                             .d = (flippedY_ ? -height : height) / source_.height,
                             .tx = flippedX_ ? width : 0,
                             .ty = flippedY_ ? height : 0};
-    list.add(*texture_, world * stretch, source_, {color(), opacity(), blend_});
+    list.add(*texture_, world * stretch, source_, {color(), opacity()});
 }
 
 }  // namespace engine

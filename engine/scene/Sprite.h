@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/DrawList.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -34,11 +34,8 @@ public:
 
     // These mirror the picture in place, and not the children.
     bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
-
-    void setBlend(Blend blend) { blend_ = blend; }
 
 protected:
     void draw(DrawList& list, const Transform& world) override;
@@ -49,7 +46,6 @@ private:
     Rect source_;  // in the texture's pixels
     bool flippedX_ = false;
     bool flippedY_ = false;
-    Blend blend_ = Blend::normal;
 };
 
 }  // namespace engine

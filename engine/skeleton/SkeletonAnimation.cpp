@@ -54,7 +54,7 @@ void SkeletonAnimation::setSlotPicture(std::string_view slot, std::string_view p
 }
 
 void SkeletonAnimation::setFlippedX(bool flipped) {
-    flipped_ = flipped;
+    flippedX_ = flipped;
     placeBones();
 }
 
@@ -98,7 +98,7 @@ void SkeletonAnimation::reportUnknown(std::string_view kind, std::string_view na
 
 // Turns add up and scales multiply along a chain of bones, so a picture is never sheared.
 void SkeletonAnimation::placeBones() {
-    const Bone origin{.worldScaleX = flipped_ ? -1.0f : 1.0f};
+    const Bone origin{.worldScaleX = flippedX_ ? -1.0f : 1.0f};
     const Transform originSkin{.a = origin.worldScaleX};
     for (std::size_t index = 0; index < bones_.size(); ++index) {
         const auto& [name, parentIndex, rest] = data_->bones[index];
@@ -109,7 +109,7 @@ void SkeletonAnimation::placeBones() {
         Bone& bone = bones_[index];
         bone.rotation = pose.rotation;
         bone.worldPosition = parentSkin.apply(rest + Point{pose.x, pose.y});
-        bone.worldRotation = parent.worldRotation + (flipped_ ? -pose.rotation : pose.rotation);
+        bone.worldRotation = parent.worldRotation + (flippedX_ ? -pose.rotation : pose.rotation);
         bone.worldScaleX = parent.worldScaleX * pose.scaleX;
         bone.worldScaleY = parent.worldScaleY * pose.scaleY;
         skins_[index] = Transform::placement(bone.worldPosition, -bone.worldRotation,

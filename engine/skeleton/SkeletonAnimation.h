@@ -45,7 +45,6 @@ public:
 
     // Mirrors the bones and their pictures about the feet, but not the node's children.
     void setFlippedX(bool flipped);
-    bool isFlippedX() const { return flipped_; }
 
     // The record stays up to date for as long as the node lives. Null for an unknown name.
     const Bone* findBone(std::string_view name) const;
@@ -64,7 +63,7 @@ private:
     Ref<SkeletonData> data_;
     AnimationTrack track_;
     float timeScale_ = 1;
-    bool flipped_ = false;
+    bool flippedX_ = false;
 
     std::vector<const Atlas::Picture*> slotPictures_;  // shown while no animation names another
     std::vector<Bone> bones_;

@@ -90,7 +90,7 @@ TEST_F(ActionTest, AJumpIsAnOffsetOnTopOfMovesAndPlacing) {
 TEST_F(ActionTest, TweensStartFromWhereTheNodeIsWhenTheirTurnComes) {
     node->setScale(2, -1);
     node->run(together(rotateTo(1, 3600), scaleBy(0.5f, 3), fadeOut(1)), rotateBy(1, -30),
-              moveBy(0, {5, 5}), fadeTo(0, 100));
+              moveTo(0, {5, 5}), fadeTo(0, 100));
     wait(0.5);
     EXPECT_NEAR(node->rotation(), 1800, 0.1);
     EXPECT_NEAR(node->opacity(), 128, 1);

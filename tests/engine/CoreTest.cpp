@@ -1,7 +1,7 @@
 #include "engine/core/Notifications.h"
-#include "engine/core/PropertyList.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/PropertyList.h"
 #include "tests/engine/EngineTest.h"
 
 namespace engine {

@@ -4,11 +4,11 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/DeviceBackend.h"
-#include "engine/core/PropertyList.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/PropertyList.h"
 #include "tests/engine/EngineTest.h"
 
 namespace engine {

@@ -192,7 +192,9 @@ TEST(Game, PagesAStripUntilTheItemShows) {
     int taps = 0;
     MenuItem* const item = MenuItem::create("Setting_2.png", [&](MenuItem*) { ++taps; });
     strip->addChild(Menu::create({item}))->setPosition({500, 50});
-    const auto page = [&](MenuItem*) { strip->run(moveBy(0.5f, {-200, 0})); };
+    const auto page = [&](MenuItem*) {
+        strip->run(moveTo(0.5f, strip->position() - Point{200, 0}));
+    };
     layer->addChild(Menu::create({MenuItem::create("Setting_Next.png", page)}));
 
     EXPECT_THAT(game.findAll("Setting_2.png"), ElementsAre(item));

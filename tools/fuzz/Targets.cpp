@@ -17,7 +17,6 @@
 #include "engine/audio/Mp3.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Batcher.h"
-#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -79,10 +78,10 @@ std::string withRightChecksums(std::string png) {
 
 void png(const Sandbox& sandbox, std::string_view bytes) {
     sandbox.put("subject.png", withRightChecksums(std::string(bytes)));
-    sandbox.put("saved.png", bytes);
+    sandbox.put("raw.png", bytes);
     const Runtime runtime(sandbox.setup());
     Sprite* const sprite = putOnStage(Sprite::create("subject.png"));
-    sprite->addChild(Sprite::create(textures().getSaved("saved.png")))->setRotation(30);
+    sprite->addChild(Sprite::create("raw.png"))->setRotation(30);
     playFrames(1);
 }
 
@@ -101,13 +100,14 @@ void animateSubject(const Sandbox& sandbox) {
     SkeletonAnimation* const skeleton = putOnStage(SkeletonAnimation::create("subject"));
     playFrames(1);
     const Ref<SkeletonData> data = SkeletonData::named("subject");
-    for (const auto& [name, animation] : data->animations) {
+    for (bool flipped = false; const auto& [name, animation] : data->animations) {
         skeleton->set(name, Play::once);
         skeleton->queue(name, Play::loop);
         playFrames(1);
         skeleton->update(1.5f * animation.length);
-        skeleton->setFlippedX(!skeleton->isFlippedX());
-        skeleton->setScale(skeleton->isFlippedX() ? 0.2f : 1);
+        flipped = !flipped;
+        skeleton->setFlippedX(flipped);
+        skeleton->setScale(flipped ? 0.2f : 1);
         playFrames(1);
     }
     skeleton->clearTrack();

@@ -1,20 +1,10 @@
 #pragma once
 
-#include <charconv>
-#include <optional>
 #include <string_view>
 
-namespace playback {
+#include "engine/core/Text.h"
 
-// The number that the whole of `word` spells, if it lies in `lowest` .. `highest`.
-template <class T>
-std::optional<T> parseNumber(std::string_view word, T lowest, T highest) {
-    T number{};
-    const char* const end = word.data() + word.size();
-    const auto [stop, error] = std::from_chars(word.data(), end, number);
-    if (error == std::errc() && stop == end && number >= lowest && number <= highest) return number;
-    return std::nullopt;
-}
+namespace playback {
 
 // One line of a script, read from left to right. Once something is amiss it stays so, and what is
 // read from then on means nothing.
@@ -31,9 +21,10 @@ public:
 
     template <class T>
     T number(T lowest, T highest) {
-        const auto parsed = parseNumber(word(), lowest, highest);
-        amiss_ = amiss_ || !parsed;
-        return parsed.value_or(lowest);
+        const auto parsed = engine::parseNumber<T>(word());
+        if (parsed && *parsed >= lowest && *parsed <= highest) return *parsed;
+        amiss_ = true;
+        return lowest;
     }
 
 private:

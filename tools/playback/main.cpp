@@ -3,11 +3,10 @@
 #include <array>
 #include <fstream>
 #include <iostream>
-#include <limits>
 
+#include "engine/core/Text.h"
 #include "tools/playback/Playback.h"
 #include "tools/playback/Script.h"
-#include "tools/playback/Words.h"
 
 namespace {
 
@@ -81,7 +80,7 @@ int main(int count, char** arguments) {
     for (int key; (key = getopt_long(count, arguments, "", kOptions.data(), nullptr)) != -1;) {
         switch (key) {
             case 's': {
-                const auto seed = parseNumber(optarg, 0u, std::numeric_limits<unsigned>::max());
+                const auto seed = engine::parseNumber<std::uint32_t>(optarg);
                 if (!seed) return refuse(std::string("not a seed: ") + optarg);
                 options.seed = *seed;
                 break;

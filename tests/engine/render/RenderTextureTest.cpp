@@ -58,14 +58,5 @@ TEST_F(RenderTextureTest, SavesUprightInPlainColourWithAlpha) {
     EXPECT_FALSE(canvas->saveAsPng(folder / "taken.png"));
 }
 
-TEST_F(RenderTextureTest, ASavedPictureKeepsWhatTheFileHeldWhenItWasLoaded) {
-    for (const auto& [color, x] : {std::pair{kRed, 100.0f}, std::pair{kGreen, 200.0f}}) {
-        ASSERT_TRUE(savePng(Image(40, 40, color), folder / "saved.png"));
-        scene->addChild(Sprite::create(textures().getSaved("saved.png")))->setPosition({x, 100});
-    }
-    shoot();
-    EXPECT_THAT((std::array{at(100, 100), at(200, 100)}), ElementsAre(kRed, kGreen));
-}
-
 }  // namespace
 }  // namespace engine

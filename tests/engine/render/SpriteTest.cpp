@@ -67,15 +67,13 @@ TEST_F(SpriteTest, ADensePictureIsMeasuredAndCutInDesignPixels) {
                 ElementsAre(kGreen, kPaper, kNight));
 }
 
-TEST_F(SpriteTest, MixesByOpacityTintAndBlend) {
+TEST_F(SpriteTest, MixesByOpacityAndTint) {
     show(Image(400, 40, kBlue), {200, 100});
     show(Image(40, 40, kRed), {100, 100})->setOpacity(128);
     show(Image(40, 40, kPaper), {200, 100})->setColor({255, 128, 0});
-    show(Image(40, 40, kRed), {300, 100})->setBlend(Blend::additive);
     shoot();
     EXPECT_THAT(at(100, 100), IsAbout(Pixel{128, 0, 127, 255}));
     EXPECT_THAT(at(200, 100), IsAbout(Pixel{255, 128, 0, 255}));
-    EXPECT_THAT(at(300, 100), IsAbout(Pixel{255, 0, 255, 255}));
 }
 
 TEST_F(SpriteTest, AnotherPictureIsStretchedIntoTheOldSize) {

@@ -1,10 +1,10 @@
-#include "engine/core/PropertyList.h"
+#include "engine/storage/PropertyList.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <pugixml.hpp>
 
+#include "engine/core/Text.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -51,9 +51,8 @@ private:
 
     static bool readNumber(std::string_view digits, PropertyList& value) {
         value.kind_ = Kind::number;
-        const char* const last = digits.data() + digits.size();
-        const auto [end, error] = std::from_chars(digits.data(), last, value.number_);
-        return error == std::errc() && end == last && std::isfinite(value.number_);
+        value.number_ = parseNumber<double>(digits).value_or(NAN);
+        return std::isfinite(value.number_);
     }
 };
 
