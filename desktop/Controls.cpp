@@ -56,9 +56,9 @@ void Controls::handleFinger(const SDL_TouchFingerEvent& event, Phase phase) {
 }
 
 void Controls::report(Pointer pointer, Phase phase, Point fraction) {
-    auto slot = std::find(fingers_.begin(), fingers_.end(), pointer);
+    auto slot = std::ranges::find(fingers_, std::optional(pointer));
     if (slot == fingers_.end() && phase == Phase::down) {
-        slot = std::find(fingers_.begin(), fingers_.end(), std::nullopt);
+        slot = std::ranges::find(fingers_, std::optional<Pointer>());
     }
     if (slot == fingers_.end()) return;
 

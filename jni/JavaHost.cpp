@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr char kReturnsText[] = "()Ljava/lang/String;";
+constexpr const char* kReturnsText = "()Ljava/lang/String;";
 
 // Releases every local reference that is made during its life.
 class LocalFrame {
@@ -70,7 +70,7 @@ std::optional<std::string> JavaHost::call(const HostCall& call) {
 }
 
 void JavaHost::showMessageBox(const std::string& title, const std::string& text) {
-    constexpr char kSignature[] = "(Ljava/lang/String;Ljava/lang/String;)V";
+    constexpr const char* kSignature = "(Ljava/lang/String;Ljava/lang/String;)V";
     if (!callStatic(kUtilityClass, "showMessageBox", kSignature, {title, text})) {
         logDebug("Failed to find static method id of showMessageBox");
     }
@@ -84,9 +84,9 @@ std::optional<std::string> JavaHost::callStatic(const char* classPath, const std
     if (vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_4) != JNI_OK) return std::nullopt;
     const LocalFrame frame(env);
 
-    const jclass owner = env->FindClass(classPath);
+    jclass owner = env->FindClass(classPath);
     if (threw(env)) return std::nullopt;
-    const jmethodID id = env->GetStaticMethodID(owner, method.c_str(), signature.c_str());
+    jmethodID id = env->GetStaticMethodID(owner, method.c_str(), signature.c_str());
     if (threw(env)) return std::nullopt;
 
     std::vector<jvalue> values;

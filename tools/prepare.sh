@@ -1,12 +1,15 @@
 # What ./play and ./test both need first. Sourced from the project's root.
 
-needed_packages() {
-    sed -E 's/[[:space:]]*(#.*)?$//; /^$/d' tools/packages.txt
+# packages_of GROUP...
+packages_of() {
+    awk -v wanted=" $* " '
+        /^## / { group = $2; sub(/:$/, "", group) }
+        /^[^#]/ && index(wanted, " " group " ") { print $1 }' tools/packages.txt
 }
 
 missing_packages() {
     local package
-    for package in $(needed_packages); do
+    for package in $(packages_of "$@"); do
         dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null |
             grep -qx installed || echo "$package"
     done
@@ -16,10 +19,11 @@ is_debian_12() (
     [ -r /etc/os-release ] && . /etc/os-release && [ "${ID-} ${VERSION_ID-}" = "debian 12" ]
 )
 
+# install_packages GROUP...
 # Elsewhere than on Debian 12 the packages are only listed, and the build is left to find them.
 install_packages() {
     local missing as_root=()
-    mapfile -t missing < <(missing_packages)
+    mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]})) || return 0
 
     if ! is_debian_12; then
@@ -47,10 +51,12 @@ job_count() {
     echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$((cores < gigabytes ? cores : gigabytes))}"
 }
 
-# build PRESET [TARGET...]
+# configure PRESET [CMAKE OPTIONS]
+configure() {
+    cmake --preset "$@" --log-level=WARNING >/dev/null
+}
+
+# build PRESET [TARGET]
 build() {
-    local preset=$1
-    shift
-    cmake --preset "$preset" --log-level=WARNING >/dev/null
-    cmake --build --preset "$preset" --parallel "$(job_count)" --target "${@:-all}"
+    cmake --build --preset "$1" --parallel "$(job_count)" --target "${2-all}"
 }

@@ -14,7 +14,7 @@ void Phase4::sprayChild(Tool& spray) {
     spray.target->setScale(0);
     sprayMist->setScale(0.5f);
 
-    if (creamOpacity == kOpaque) {
+    if (creamOpacity == int{kOpaque}) {
         spray.done = true;
         showLook("Ideal_Happy");
         scheduleOnce(&Phase4::spray_EndAction, 3);

@@ -9,10 +9,10 @@ namespace {
 
 using engine::Point;
 
-constexpr Point kOneIcon[]{{151, 76}};
-constexpr Point kTwoIcons[]{{110, 78}, {190, 79}};
-constexpr Point kThreeIcons[]{{107, 91}, {180, 98}, {151, 55}};
-constexpr Point kFourIcons[]{{190, 110}, {125, 104}, {129, 60}, {193, 55}};
+constexpr auto kOneIcon = std::to_array<Point>({{151, 76}});
+constexpr auto kTwoIcons = std::to_array<Point>({{110, 78}, {190, 79}});
+constexpr auto kThreeIcons = std::to_array<Point>({{107, 91}, {180, 98}, {151, 55}});
+constexpr auto kFourIcons = std::to_array<Point>({{190, 110}, {125, 104}, {129, 60}, {193, 55}});
 
 // clang-format off
 constexpr std::array<RequestLayout, 6> kLayouts{{

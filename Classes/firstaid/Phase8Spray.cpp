@@ -39,6 +39,7 @@ constexpr Point kNozzle{18, 107};  // in the can's own coordinates
 
 Action sweepOverPatient() {
     std::vector<Action> moves;
+    moves.reserve(kCanPath.size());
     for (const auto& [to, seconds] : kCanPath) moves.push_back(moveTo(seconds, to));
     return sequence(std::move(moves));
 }

@@ -21,6 +21,7 @@ constexpr std::array<Point, 15> ShakeOffsets{{
 Action shakeAround(Point home) {
     constexpr float kStepSeconds = 0.03f;
     std::vector<Action> steps;
+    steps.reserve(ShakeOffsets.size() + 1);
     for (const Point offset : ShakeOffsets) steps.push_back(moveTo(kStepSeconds, home + offset));
     steps.push_back(moveTo(kStepSeconds, home));
     return sequence(std::move(steps));

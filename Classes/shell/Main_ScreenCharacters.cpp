@@ -1,13 +1,15 @@
 #include "Classes/kit/Looks.h"
 #include "Classes/shell/Main_Screen.h"
 
+#include <array>
+
 namespace sunquill {
 namespace {
 
 constexpr float kFirstLookWait = 1.5f;
 constexpr float kLookInterval = 4;
 
-constexpr Look kBoyLooks[]{
+constexpr auto kBoyLooks = std::to_array<Look>({
     {"Ideal_Happy_EB"},
     {"Ideal_Happy"},
     {"Lookaround_Down_Happy", "BOY EYE ROTATE.mp3"},
@@ -19,9 +21,9 @@ constexpr Look kBoyLooks[]{
     {"Ideal_Up_Left_around_EB_Normal", "BOY EYE ROTATE LEFT.mp3"},
     {"Ideal_Up_Right_around_EB_Normal", "BOY EYE ROTATE RIGHT.mp3"},
     {"Jump_happy", "BOY EYE ROTATE RIGHT.mp3"},
-};
+});
 
-constexpr Look kStandingGirlLooks[]{
+constexpr auto kStandingGirlLooks = std::to_array<Look>({
     {"idel_EB"},
     {"idel_down_left_side_looking_EB", "EYE LEFT.mp3"},
     {"idel_down_left_side_looking_happy_EB", "EYE LEFT.mp3"},
@@ -43,9 +45,9 @@ constexpr Look kStandingGirlLooks[]{
     {"idel_right_side_up_looking_happy_EB", "EYE RIGHT.mp3"},
     {"idel_up_side_looking_EB"},
     {"idel_up_side_looking_happy_EB"},
-};
+});
 
-constexpr Look kSeaGirlLooks[]{
+constexpr auto kSeaGirlLooks = std::to_array<Look>({
     {"Ideal_EB"},
     {"Ideal_Happy"},
     {"Ideal_Happy_EB"},
@@ -55,14 +57,14 @@ constexpr Look kSeaGirlLooks[]{
     {"Lookaround_Left_Happy", "EYE LEFT.mp3"},
     {"Lookaround_Right_Happy", "EYE RIGHT.mp3"},
     {"Lookaround_Up_Happy"},
-};
+});
 
-constexpr Look kBeachGirlLooks[]{
+constexpr auto kBeachGirlLooks = std::to_array<Look>({
     {"idle_stand_iblink"},
     {"idle_stand_looking_arround"},
     {"idle_stand_looking_left_side", "EYE LEFT.mp3"},
     {"idle_stand_looking_right_side", "EYE RIGHT.mp3"},
-};
+});
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/scene/Layer.h"
 
@@ -24,9 +25,10 @@ void Input::touchDown(int finger, Point location) {
 }
 
 void Input::touchMove(int finger, Point location) {
-    const auto latest = std::find_if(reports_.rbegin(), reports_.rend(), [&](const Report& report) {
-        return report.kind != Report::Kind::backKey && report.finger == finger;
-    });
+    const auto latest =
+        std::ranges::find_if(reports_ | std::views::reverse, [&](const Report& report) {
+            return report.kind != Report::Kind::backKey && report.finger == finger;
+        });
     if (latest != reports_.rend() && latest->kind == Report::Kind::move) {
         latest->location = withinReach(location);
     } else {

@@ -44,7 +44,7 @@ Flight fly(Point velocity, float gravity, float drag, float seconds) {
 
 Particle Particle::born(const ParticleEffect::Emitter& emitter, Point origin,
                         ParticleEffect::Range direction, int pictureCount) {
-    ParticleRandom& random = service<ParticleRandom>();
+    auto& random = service<ParticleRandom>();
     const float angle = random.within(direction) * kRadiansPerDegree;
     const Point heading{std::cos(angle), std::sin(angle)};
     const Point half = emitter.area * 0.5f;

@@ -38,25 +38,24 @@ void ParticleEmitter::emit(float seconds, const Path& path) {
 
     owed_ += settings_->rate * seconds;
     if (settings_->spacing > 0) owed_ += distance(path.from, path.to) / settings_->spacing;
-    const float due = std::fmin(std::floor(owed_), float{ParticleEffect::kMostParticles});
+    const int due = static_cast<int>(std::fmin(owed_, ParticleEffect::kMostParticles));
     owed_ -= std::floor(owed_);
 
     // Spread over the step, in time and along the path, so that a flow does not come in clumps.
-    for (float number = 1; number <= due; ++number) {
-        const float progress = number / due;
+    for (int number = 1; number <= due; ++number) {
+        const float progress = static_cast<float>(number) / due;
         add(lerp(path.from, path.to, progress), settings_->direction, seconds * (1 - progress));
     }
 }
 
 // Each particle has its own slice of the fan, or chance would leave the burst lopsided.
 void ParticleEmitter::burst(Point origin) {
-    const auto [first, last] = settings_->direction;
-    const float count = std::floor(settings_->burst);
-    for (float slice = 0; slice < count; ++slice) {
-        add(origin,
-            {std::lerp(first, last, slice / count), std::lerp(first, last, (slice + 1) / count)},
-            0);
-    }
+    const ParticleEffect::Range fan = settings_->direction;
+    const int count = static_cast<int>(settings_->burst);
+    const auto edge = [&](int slice) {
+        return std::lerp(fan.from, fan.to, static_cast<float>(slice) / count);
+    };
+    for (int slice = 0; slice < count; ++slice) add(origin, {edge(slice), edge(slice + 1)}, 0);
 }
 
 void ParticleEmitter::add(Point origin, ParticleEffect::Range direction, float age) {

@@ -25,7 +25,7 @@ PixelBox boundsOf(const Image& image) {
         const auto row = image.row(y);
         const auto first = std::ranges::find_if(row, shows);
         if (first == row.end()) continue;
-        const auto last = std::find_if(row.rbegin(), row.rend(), shows).base();
+        const auto last = std::ranges::find_if(row.rbegin(), row.rend(), shows).base();
         bounds = bounds.united({static_cast<int>(first - row.begin()), y,
                                 static_cast<int>(last - row.begin()), y + 1});
     }

@@ -92,7 +92,7 @@ void Texture::decode() {
 }
 
 void Texture::prepare(std::span<Texture* const> textures) {
-    DecodedTextures& decoded = service<DecodedTextures>();
+    auto& decoded = service<DecodedTextures>();
     ++decoded.round;
     std::vector<Texture*> waiting;
     for (Texture* texture : textures) {
@@ -109,12 +109,13 @@ void Texture::prepare(std::span<Texture* const> textures) {
 }
 
 void Texture::unloadIdle() {
-    DecodedTextures& decoded = service<DecodedTextures>();
+    auto& decoded = service<DecodedTextures>();
     std::ranges::sort(decoded.all, std::greater(), &Texture::lastRound_);
     long idlePixels = 0;
     std::erase_if(decoded.all, [&](Texture* texture) {
         if (texture->lastRound_ == decoded.round) return false;
-        idlePixels += texture->coverage_.bounds.width() * texture->coverage_.bounds.height();
+        const PixelBox& bounds = texture->coverage_.bounds;
+        idlePixels += long{bounds.width()} * bounds.height();
         if (idlePixels <= kMostIdlePixels) return false;
         texture->pixels_ = {};
         texture->uploaded_.reset();

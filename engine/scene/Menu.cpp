@@ -1,5 +1,7 @@
 #include "engine/scene/Menu.h"
 
+#include <ranges>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -68,8 +70,8 @@ bool Menu::isInPlay(const MenuItem& item) const {
 
 // Where items overlap, the one drawn on top is the one meant.
 MenuItem* Menu::itemAt(Point location) const {
-    for (auto child = children().rbegin(); child != children().rend(); ++child) {
-        auto* const item = dynamic_cast<MenuItem*>(child->get());
+    for (const auto& child : children() | std::views::reverse) {
+        auto* const item = dynamic_cast<MenuItem*>(child.get());
         if (!item || !isInPlay(*item)) continue;
         if (Rect::at({}, item->size()).contains(item->toLocal(location))) return item;
     }

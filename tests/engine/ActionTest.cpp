@@ -10,15 +10,15 @@ protected:
     // A step that writes down when it is started and stopped.
     struct Witness final : CopyableStep<Witness, IntervalStep> {
         Witness(float seconds, std::string label, std::vector<std::string>* diary)
-            : CopyableStep(seconds), name(std::move(label)), log(diary) {}
+            : CopyableStep(seconds), name(std::move(label)), lines(diary) {}
         void start(Node& node) override {
             IntervalStep::start(node);
-            log->push_back("start " + name);
+            lines->push_back("start " + name);
         }
-        void stop(Node& /*node*/) override { log->push_back("stop " + name); }
+        void stop(Node& /*node*/) override { lines->push_back("stop " + name); }
 
         std::string name;
-        std::vector<std::string>* log;
+        std::vector<std::string>* lines;
     };
 
     Action witness(float seconds, const char* name) {

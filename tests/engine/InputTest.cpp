@@ -209,11 +209,11 @@ TEST_F(InputTest, AMenuSwitchedOffInMidGestureGoesBackToWaiting) {
 
 TEST_F(InputTest, DuringATransitionBothScenesRunAndNeitherHearsAnything) {
     listen("old")->setBackKeyEnabled(true);
-    scene->run(delay(0.8f), call([&] { diary.push_back("old ran"); }), delay(1),
-               call([&] { diary.push_back("old outlived"); }));
+    scene->run(delay(0.8f), call([&] { diary.emplace_back("old ran"); }), delay(1),
+               call([&] { diary.emplace_back("old outlived"); }));
     Scene* const next = Scene::create();
     next->addChild(make<Ear>(&diary, "new"))->setBackKeyEnabled(true);
-    next->run(delay(0.1f), call([&] { diary.push_back("new ran"); }));
+    next->run(delay(0.1f), call([&] { diary.emplace_back("new ran"); }));
 
     director().replaceScene(FadeTransition::create(1, next));
     wait(0.9);

@@ -31,7 +31,7 @@ TEST(WholeGame, PlaysFromTheSplashThroughAllEightLevelsByTheNextLevelButton) {
 
     auto screens = screensBuilt(game, Game::Moment::launch);
     std::erase_if(screens, [](const std::string& name) { return name.ends_with("_part"); });
-    screens.erase(std::unique(screens.begin(), screens.end()), screens.end());
+    screens.erase(std::ranges::unique(screens).begin(), screens.end());
     EXPECT_THAT(screens, ElementsAre("Main_Screen", "LevelScreen", "Phase1", "phase_2",
                                      "phase2_bad_room_view", "Phase3", "Phase4", "phase5",
                                      "Phase_6", "Phase7", "Phase8"));

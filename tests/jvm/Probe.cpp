@@ -46,7 +46,7 @@ PROBE_NATIVE(jintArray, readPixels)(JNIEnv* env, jclass, jint width, jint height
     const jint count = width * height;
     std::vector<jint> pixels(count);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    const jintArray array = env->NewIntArray(count);
+    jintArray array = env->NewIntArray(count);
     if (array) env->SetIntArrayRegion(array, 0, count, pixels.data());
     return array;
 }

@@ -11,7 +11,7 @@ using enum PixelFormat;
 class MutableTextureTest : public EngineTest {
 protected:
     // Four pixels a row, of which three can be reached.
-    static MutableTexture* blank(PixelFormat format, int bytesPerPixel) {
+    static MutableTexture* blank(PixelFormat format, std::size_t bytesPerPixel) {
         MutableTexture* const texture = MutableTexture::create();
         EXPECT_TRUE(texture->initWithData(MutableTexture::Buffer(4 * 2 * bytesPerPixel), format, 4,
                                           2, {3, 2}));

@@ -52,6 +52,7 @@ int arrange(const std::vector<Placement*>& placements, int width) {
 
 AtlasPage packPage(const std::vector<Image>& pictures) {
     std::vector<Placement> placements;
+    placements.reserve(pictures.size());
     for (const Image& picture : pictures) placements.push_back({withRim(picture.ink())});
     std::vector<Placement*> tallestFirst;
     for (Placement& placement : placements) {

@@ -63,8 +63,9 @@ std::map<std::string, std::string> findParts(const Json& rig, const Sheet& sheet
         }
     }
     for (const std::string& name : picturesShown(rig)) {
+        const std::string suffix = '-' + name;
         for (const std::string& prefix : wordsOf(prefixes)) {
-            if (sheet.hasPart(prefix + '-' + name)) ids.emplace(name, prefix + '-' + name);
+            if (sheet.hasPart(prefix + suffix)) ids.emplace(name, prefix + suffix);
         }
         if (!ids.contains(name)) {
             throw BakeError(sheet.files().front(),
@@ -104,6 +105,7 @@ Character readCharacter(const std::string& name, const Json& entry, const fs::pa
 
 void bakeCharacter(const Character& character, const fs::path& pack) {
     std::vector<Image> images;
+    images.reserve(character.parts.size());
     for (const Picture& part : character.parts) images.push_back(part.render());
     const AtlasPage page = packPage(images);
 

@@ -12,7 +12,7 @@ namespace bake {
 namespace fs = std::filesystem;
 
 std::string readFile(const fs::path& file) {
-    std::ifstream stream(file, std::ios::binary);
+    const std::ifstream stream(file, std::ios::binary);
     if (!stream) throw BakeError(file, "cannot be read");
     std::ostringstream content;
     content << stream.rdbuf();

@@ -48,7 +48,8 @@ void expandPairs(Json& owner) {
         Json expanded = Json::object();
         for (const auto& [name, entry] : owner[field].items()) {
             if (name.ends_with(kPairMark)) {
-                for (char side : {'L', 'R'}) expanded[onSide(name, side)] = sideOfPair(entry, side);
+                for (const char side : {'L', 'R'})
+                    expanded[onSide(name, side)] = sideOfPair(entry, side);
             } else {
                 expanded[name] = entry;
             }

@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, 8> kLayoutAttributes{
 template <typename Visit>
 void forEachElement(pugi::xml_node element, const Visit& visit) {
     visit(element);
-    for (pugi::xml_node child : element.children()) {
+    for (const pugi::xml_node child : element.children()) {
         if (child.type() == pugi::node_element) forEachElement(child, visit);
     }
 }
@@ -59,7 +59,7 @@ void addUrls(std::string_view text, std::vector<std::string>& targets) {
 void addReferences(pugi::xml_node tree, std::vector<std::string>& targets) {
     forEachElement(tree, [&](pugi::xml_node element) {
         if (isNamed(element, "style")) addUrls(element.text().get(), targets);
-        for (pugi::xml_attribute attribute : element.attributes()) {
+        for (const pugi::xml_attribute attribute : element.attributes()) {
             const std::string_view name = attribute.name();
             if (name == "href" || name == "xlink:href") {
                 targets.emplace_back(attribute.value());
@@ -83,7 +83,7 @@ int pixelsOf(pugi::xml_attribute attribute) {
 pugi::xml_node appendLineage(pugi::xml_node parent, pugi::xml_node element) {
     if (element.type() != pugi::node_element) return parent;
     pugi::xml_node group = appendLineage(parent, element.parent()).append_child("g");
-    for (pugi::xml_attribute attribute : element.attributes()) {
+    for (const pugi::xml_attribute attribute : element.attributes()) {
         if (std::ranges::count(kLayoutAttributes, std::string_view(attribute.name())) == 0) {
             group.append_copy(attribute);
         }
@@ -175,11 +175,11 @@ Picture Sheet::cut(const std::string& name, pugi::xml_node element) const {
     svg.append_attribute("xmlns:xlink") = "http://www.w3.org/1999/xlink";
     svg.append_attribute("width") = picture.width;
     svg.append_attribute("height") = picture.height;
-    for (pugi::xml_attribute attribute : root().attributes()) {
+    for (const pugi::xml_attribute attribute : root().attributes()) {
         const bool isNamespace = std::string_view(attribute.name()).starts_with("xmlns:");
         if (isNamespace && !svg.attribute(attribute.name())) svg.append_copy(attribute);
     }
-    for (pugi::xml_node style : styles_) svg.append_copy(style);
+    for (const pugi::xml_node style : styles_) svg.append_copy(style);
     appendLineage(svg, element.parent()).append_copy(element);
     appendUsedParts(name, svg);
     forEachElement(svg, [&](pugi::xml_node part) {

@@ -62,8 +62,9 @@ Plan planJobs(const fs::path& assets) {
         const fs::path relative = files[index].lexically_relative(assets);
         jobsByFile[index] = jobsFor(files[index], relative.begin()->string());
     });
-    for (std::vector<Job>& jobs : jobsByFile)
+    for (std::vector<Job>& jobs : jobsByFile) {
         std::ranges::move(jobs, std::back_inserter(plan.jobs));
+    }
     return plan;
 }
 

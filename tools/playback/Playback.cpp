@@ -18,7 +18,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kDragStep = 10;
+constexpr int kDragStep = 10;
 constexpr int kTapFrames = 3;
 // The splash comes on stage in the first frame and hands over to the main screen in the second.
 constexpr long kSplashFrames = 2;
@@ -111,7 +111,7 @@ void Playback::slide(Point to, int finger) {
     if (!fingers_.contains(finger)) return;
     const Point from = fingers_[finger];
     const float length = distance(from, to);
-    for (float covered = kDragStep; covered < length; covered += kDragStep) {
+    for (int covered = kDragStep; covered < length; covered += kDragStep) {
         move(from + (to - from) * (covered / length), finger);
     }
     if (length > 0) move(to, finger);

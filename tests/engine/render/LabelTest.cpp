@@ -33,8 +33,8 @@ TEST_F(LabelTest, IsCentredAndFollowsItsText) {
     label->setText("000");
     const PixelBox wide = inkOf(label.get());
     EXPECT_GT(wide.width(), narrow.width() * 3);
-    EXPECT_NEAR((wide.left + wide.right) / 2, 512, 2);
-    EXPECT_NEAR((wide.top + wide.bottom) / 2, 384, 5);
+    EXPECT_NEAR((wide.left + wide.right) / 2.0, 512, 2);
+    EXPECT_NEAR((wide.top + wide.bottom) / 2.0, 384, 5);
     EXPECT_NEAR(label->size().width, wide.width(), 12);
     EXPECT_THAT(errors, testing::IsEmpty());
 }
@@ -46,7 +46,7 @@ TEST_F(LabelTest, WrapsInsideItsBoxFromTheTop) {
     EXPECT_LE(ink.width(), 120);
     EXPECT_GT(ink.height(), 40);
     EXPECT_NEAR(ink.top, 384 - 80, 12);
-    EXPECT_NEAR((ink.left + ink.right) / 2, 512, 2);
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 512, 2);
 }
 
 // A letter that no font has is drawn as a box, and all such boxes are equally large.
