@@ -69,6 +69,7 @@ void Phase8::dragSpray() {
 
 void Phase8::spray_particl_work() {
     sprayParticle = addParticles(secondTool.sprite, "GunSparyParticle.plist", kNozzle);
+    sprayParticle->setRotation(-55);  // down at the bruises, and never up into the eyes
 }
 
 void Phase8::spray_injury_romve() {
