@@ -102,7 +102,8 @@ void Phase4::addOutfit() {
         addWorn(tube, format("Ph4_Near_tube0%d.png", number), "Body", kWaist);
     }
 
-    charBall = addWorn(ball, "Ph4_UsedTool7.png", "Body", {50, 30});
+    charBall = addWorn(ball, "Ph4_ball-in-hand.png", "Body", {50, 30});
+    charBall->setZOrder(kBehindChild);
     charCap = addWorn(cap, child->firstCap, "Head", offsets.cap);
     charCap->setVisible(!child->getsIdleHint);
     addWorn(flippers, "Ph4_Char_flipper-R.png", "L_Leg3", {-60, -50});
