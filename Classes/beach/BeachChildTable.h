@@ -4,7 +4,7 @@
 
 #include "engine/core/Geometry.h"
 
-namespace sunquill {
+namespace sunquill::beach {
 
 // What differs from one child's scene to the next.
 struct BeachChild {
@@ -43,4 +43,4 @@ inline constexpr std::array<BeachChild, 6> BeachChildTable{{
 }};
 // clang-format on
 
-}  // namespace sunquill
+}  // namespace sunquill::beach

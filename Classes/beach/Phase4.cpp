@@ -1,6 +1,6 @@
 #include "Classes/beach/Phase4.h"
 
-namespace sunquill {
+namespace sunquill::beach {
 namespace {
 
 constexpr float kIdleHintWait = 30;
@@ -27,7 +27,7 @@ void Phase4::init() {
     addSettingPanel();
 
     schedule(&Phase4::Expression, 4, 3);
-    restartSadTimer();
+    awaitSadness();
     scheduleOnce(&Phase4::hint_Action, 2);
     if (!isFirstChild()) scheduleOnce(&Phase4::rand_Hint, kIdleHintWait);
     if (std::exchange(progress().welcomeSound_Phase4, false)) {
@@ -94,4 +94,4 @@ void Phase4::navigate() {
     director().replaceScene(scene());
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::beach

@@ -9,7 +9,7 @@
 #include "Classes/kit/LevelScene.h"
 #include "Classes/kit/SkeletonSprite.h"
 
-namespace sunquill {
+namespace sunquill::beach {
 
 // What the beach remembers from one scene to the next.
 struct BeachProgress {
@@ -121,7 +121,7 @@ private:
     void phase_Complete();  // the level's reward
     void navigate();        // on to the next child
 
-    // Phase4Building.cpp
+    // Building.cpp
     void addBeach();
     void addChildFigure();
     void addShelves();
@@ -131,12 +131,12 @@ private:
     void addArrows();
     void addDragCopies();
 
-    // Phase4Moods.cpp: looks, voices and hints.
+    // Moods.cpp: looks, voices and hints.
     void showLook(const char* animation);
     void Expression();
     void sad_Expression();
-    void noticeTouch();
-    void restartSadTimer();
+    void cheerUp();
+    void awaitSadness();
     void refuse();
     void wrong_Sound();
     void changevalues() { wrongVoiceLock = false; }
@@ -145,7 +145,7 @@ private:
     void rand_Hint();  // the cap hint, for a child who has waited
     void showCapHint(float wait);
 
-    // Phase4Tools.cpp: what all tools do alike.
+    // Tools.cpp: what all tools do alike.
     bool isWanted(const Tool& tool) const;
     void pickFromShelf();
     void pick(Tool& tool);
@@ -157,7 +157,7 @@ private:
     void sendHome(Tool& tool);
     void dropHeldTool();
 
-    // Phase4Outfit.cpp: putting things on.
+    // Outfit.cpp: putting things on.
     void putOnCap(Tool& cap);
     void putOnTowel(Tool& towel);
     void putOnFlippers(Tool& flippers);
@@ -169,12 +169,12 @@ private:
     void tube_Update();  // tubes and the mask follow their bones again
     void loosen(SkeletonSprite* worn, Action motion);
 
-    // Phase4Gun.cpp
+    // Gun.cpp
     void addTap();
     void addWaterDrops();
     bool touchTapOrGun();
-    void pickGun(Tool& gun);
-    void carryGun(Tool& gun);
+    void pickUpGun(Tool& gun);
+    void dragGun(Tool& gun);
     void releaseGun(Tool& gun);
     void turnTap();
     void startWater();
@@ -183,15 +183,15 @@ private:
     void showHand(float wait, Point from, Point to);
     void shootGun(Tool& gun);
 
-    // Phase4Spray.cpp
+    // Spray.cpp
     void sprayChild(Tool& spray);
     void releaseSpray(Tool& spray);
     void spray_EndAction();  // the cream has soaked in
 
-    // Phase4Tubes.cpp
+    // Tubes.cpp
     void addHoldLabel();
-    void pickTube(Tool& tube);
-    void carryTube(Tool& tube);
+    void pickUpTube(Tool& tube);
+    void dragTube(Tool& tube);
     void setOnPump(Tool& tube);
     void tube_Hold();    // the air starts
     void tube1_Ready();  // the tube is full
@@ -199,7 +199,7 @@ private:
     void releaseTube(Tool& tube);
     void tube1_Action();  // a tube that has flown off is back on its shelf
 
-    // Phase4Designs.cpp
+    // Designs.cpp
     void offerDesigns(Step entry);
     void cap_ScrollEntry() { openPanel(kCapDesigns); }
     void towel_ScrollEntry() { openPanel(kTowelDesigns); }
@@ -265,4 +265,4 @@ private:
     bool panelArmed = false;  // the next pick closes the panel
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::beach

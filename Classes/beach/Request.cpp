@@ -4,7 +4,7 @@
 
 #include "engine/core/Random.h"
 
-namespace sunquill {
+namespace sunquill::beach {
 namespace {
 
 using engine::Point;
@@ -32,10 +32,10 @@ constexpr int kLastRandomStart = 8;
 
 }  // namespace
 
-Request::Request(int hintLayout, int start) : layout_(&kLayouts.at(hintLayout - 1)) {
+Request::Request(int hintLayout, int start) : chosenLayout(&kLayouts.at(hintLayout - 1)) {
     const bool barred =
-        start >= layout_->firstBarredStart && start <= static_cast<int>(ToolId::gun);
-    randTool = barred ? layout_->startInstead : start;
+        start >= chosenLayout->firstBarredStart && start <= static_cast<int>(ToolId::gun);
+    randTool = barred ? chosenLayout->startInstead : start;
 }
 
 Request Request::atRandom() {
@@ -43,4 +43,4 @@ Request Request::atRandom() {
     return {hintLayout, engine::randomBelow(kLastRandomStart) + 1};
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::beach

@@ -5,7 +5,7 @@
 #include "Classes/beach/ToolId.h"
 #include "engine/core/Geometry.h"
 
-namespace sunquill {
+namespace sunquill::beach {
 
 // One way of arranging wishes in the thought bubble, and of leaving once they are granted.
 struct RequestLayout {
@@ -31,16 +31,16 @@ public:
     Request(int hintLayout, int start);
     static Request atRandom();
 
-    const RequestLayout& layout() const { return *layout_; }
-    int iconCount() const { return static_cast<int>(layout_->iconPlaces.size()); }
+    const RequestLayout& layout() const { return *chosenLayout; }
+    int iconCount() const { return static_cast<int>(chosenLayout->iconPlaces.size()); }
 
     ToolId toolAt(int place) const { return static_cast<ToolId>(randTool + place); }
     int placeOf(ToolId tool) const { return static_cast<int>(tool) - randTool; }
     bool holds(ToolId tool) const { return placeOf(tool) >= 0 && placeOf(tool) < iconCount(); }
 
 private:
-    const RequestLayout* layout_;
+    const RequestLayout* chosenLayout;
     int randTool;  // the number of the run's first tool
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::beach

@@ -4,10 +4,10 @@
 
 #include "Classes/kit/Nodes.h"
 
-namespace sunquill {
+namespace sunquill::beach {
 
 ThoughtBubble::ThoughtBubble(const Request& request)
-    : Sprite("Ph4toughtBubble.png"), request_(request) {
+    : Sprite("Ph4toughtBubble.png"), shownRequest(request) {
     for (int place = 0; place < request.iconCount(); ++place) {
         const int number = static_cast<int>(request.toolAt(place));
         ImgHintTool[slotAt(place)] = addSprite(this, format("Ph4_Hint_Tool%d.png", number),
@@ -16,7 +16,7 @@ ThoughtBubble::ThoughtBubble(const Request& request)
 }
 
 void ThoughtBubble::shrinkIcon(ToolId tool) {
-    ImgHintTool[slotAt(request_.placeOf(tool))]->run(scaleTo(kShrinkSeconds, 0));
+    ImgHintTool[slotAt(shownRequest.placeOf(tool))]->run(scaleTo(kShrinkSeconds, 0));
 }
 
 bool ThoughtBubble::areIconsDownTo(float scale) const {
@@ -36,4 +36,4 @@ bool ThoughtBubble::sparkleOnce() {
     return false;
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::beach

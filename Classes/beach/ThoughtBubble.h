@@ -5,7 +5,7 @@
 #include "Classes/beach/Request.h"
 #include "Classes/kit/Engine.h"
 
-namespace sunquill {
+namespace sunquill::beach {
 
 // The bubble beside the child's head, with an icon for each wish that is still open.
 class ThoughtBubble : public Sprite {
@@ -15,7 +15,7 @@ public:
     static ThoughtBubble* create(const Request& request) { return make<ThoughtBubble>(request); }
     explicit ThoughtBubble(const Request& request);
 
-    const Request& request() const { return request_; }
+    const Request& request() const { return shownRequest; }
 
     void shrinkIcon(ToolId tool);
     bool areIconsDownTo(float scale) const;
@@ -26,11 +26,11 @@ public:
 private:
     static constexpr int kSlotCount = 11;
 
-    int slotAt(int place) const { return request_.layout().firstSlot + place; }
+    int slotAt(int place) const { return shownRequest.layout().firstSlot + place; }
 
-    Request request_;
+    Request shownRequest;
     std::array<Sprite*, kSlotCount> ImgHintTool{};  // the icons; a layout fills only its own slots
     std::array<bool, kSlotCount> iconBurstDone{};
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::beach

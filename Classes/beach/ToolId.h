@@ -1,6 +1,6 @@
 #pragma once
 
-namespace sunquill {
+namespace sunquill::beach {
 
 // The beach things, numbered as their icons are. A child always wishes for neighbours in this list.
 enum class ToolId {
@@ -18,4 +18,4 @@ enum class ToolId {
 };
 inline constexpr int kToolCount = static_cast<int>(ToolId::tube2);
 
-}  // namespace sunquill
+}  // namespace sunquill::beach

@@ -2,7 +2,7 @@
 
 #include "Classes/bedroom/phase2_bad_room_view.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 
 void phase2_bad_room_view::addBasin() {
     basinHitBox = addHitBox(this, {917, 501}, 3);
@@ -89,4 +89,4 @@ std::optional<std::size_t> phase2_bad_room_view::touchedThing(
     return std::nullopt;
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

@@ -2,7 +2,7 @@
 
 #include "Classes/bedroom/phase2_bad_room_view.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 constexpr Point kBinHome{789, 131};
@@ -44,7 +44,7 @@ void phase2_bad_room_view::moveBin(bool in) {
     for (Sprite* const half : {binBack, binFront}) half->run(moveTo(1, in ? kBinHome : kBinAway));
 }
 
-void phase2_bad_room_view::takeLitter() {
+void phase2_bad_room_view::pickUpLitter() {
     if (heldBathObject) return;
     heldBathObject = touchedThing(bathObjects);
     if (!heldBathObject) return;
@@ -114,4 +114,4 @@ void phase2_bad_room_view::stop_the_effect_tools() {
     offerTowel();
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

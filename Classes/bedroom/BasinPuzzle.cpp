@@ -2,7 +2,7 @@
 
 #include "Classes/bedroom/phase2_bad_room_view.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 constexpr float kTrayAwayX = -6000;
@@ -54,7 +54,7 @@ void phase2_bad_room_view::puzzal_view_start() {
     scheduleOnce(&Bedroom::hint_puzzal_in_baht_fist, 4);
 }
 
-void phase2_bad_room_view::takePiece() {
+void phase2_bad_room_view::pickUpPiece() {
     if (heldPiece) return;
     heldPiece = touchedThing(puzzlePieces);
     if (!heldPiece) return;
@@ -121,4 +121,4 @@ void phase2_bad_room_view::lest_tools_work() {
     offerGift();
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

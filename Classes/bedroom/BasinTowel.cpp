@@ -3,7 +3,7 @@
 #include "Classes/bedroom/phase2_bad_room_view.h"
 #include "Classes/kit/Motions.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 constexpr Point kTowelHome{241, 322};
@@ -48,7 +48,7 @@ void phase2_bad_room_view::offerTowel() {
     scheduleOnce(&Bedroom::vath, 1.8f);
 }
 
-void phase2_bad_room_view::takeTowel() {
+void phase2_bad_room_view::pickUpTowel() {
     if (!isTouched(towelButton, touchPoint)) return;
     towelHeld = !allDone(dirtSpots);
     hint_of_bath_durt_show();
@@ -106,4 +106,4 @@ void phase2_bad_room_view::roome_the_towel_view() {
     scheduleOnce(&Bedroom::puzzal_view_start, 2);
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

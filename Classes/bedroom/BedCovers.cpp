@@ -2,7 +2,7 @@
 
 #include "Classes/bedroom/phase2_bad_room_view.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 constexpr Chooser::Layout kLayout{
@@ -73,4 +73,4 @@ void phase2_bad_room_view::go_the_third_tools_used() {
     scheduleOnce(&Bedroom::work_third_tools, 2);
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

@@ -2,7 +2,7 @@
 
 #include "Classes/bedroom/phase2_bad_room_view.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 constexpr const char* kLinenPicture = "phase2_tool-on-hand.png";
@@ -63,7 +63,7 @@ void phase2_bad_room_view::work_seconde_tools() {
     scheduleOnce(&Bedroom::start_tools_hint_fist, 2);
 }
 
-void phase2_bad_room_view::takeBedHandTool() {
+void phase2_bad_room_view::pickUpBedHandTool() {
     if (bedHandPlaced || !isTouched(bedHandTool, touchPoint)) return;
     bedHandHeld = true;
     bedArrow->setVisible(true);
@@ -104,4 +104,4 @@ void phase2_bad_room_view::showBedMade() {
     prtical_done_event(kBottomFold.position);
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

@@ -2,7 +2,7 @@
 
 #include "Classes/bedroom/phase2_bad_room_view.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 struct PillowFacts {
@@ -62,7 +62,7 @@ void phase2_bad_room_view::openBedPopup() {
     scheduleOnce(&Bedroom::bad_view_hint, 3);
 }
 
-void phase2_bad_room_view::takePillow() {
+void phase2_bad_room_view::pickUpPillow() {
     if (!bedStepOpen || heldPillow) return;
     for (std::size_t index = 0; index < pillows.size(); ++index) {
         if (pillows[index].done || !isTouched(pillows[index].sprite, touchPoint)) continue;
@@ -170,4 +170,4 @@ void phase2_bad_room_view::finishSheet() {
     scheduleOnce(&Bedroom::bad_chang_scroll, 2.2f);
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

@@ -4,7 +4,7 @@
 #include "Classes/kit/Motions.h"
 #include "engine/scene/ScrollView.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 constexpr int kItemCount = 8;
@@ -75,4 +75,4 @@ void Chooser::landOn(Sprite* thing) {
     thing->setPicture(flyer_->picture());
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

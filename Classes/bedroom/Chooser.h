@@ -2,7 +2,7 @@
 
 #include "Classes/kit/Nodes.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 
 // The tray of eight looks that slides in at the bottom of the bedroom, for the bed's cover and for
 // the gift. Its parts are separate children of the scene, which decides what a tap does.
@@ -51,4 +51,4 @@ private:
     int chosen_ = 0;
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

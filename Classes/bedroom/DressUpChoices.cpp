@@ -5,7 +5,7 @@
 #include "Classes/bedroom/phase_2.h"
 #include "Classes/kit/Motions.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 // One picture of a garment on its way from the list to the room boy.
@@ -147,4 +147,4 @@ void phase_2::Phase_Complete() {
     addParticles(this, "PhaseCompleteParticle.plist", {137, 573}, {.z = 10000});
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

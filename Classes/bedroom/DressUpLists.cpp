@@ -5,7 +5,7 @@
 #include "Classes/kit/Motions.h"
 #include "engine/scene/ScrollView.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 constexpr int kItemCount = 6;
@@ -133,4 +133,4 @@ void phase_2::panel_toch_mange() {
     }
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

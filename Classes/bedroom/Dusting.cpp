@@ -2,7 +2,7 @@
 
 #include "Classes/bedroom/phase2_bad_room_view.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 constexpr Point kDusterHome{134, 422};
@@ -58,7 +58,7 @@ void phase2_bad_room_view::char_enter() {
     broomSprite->run(moveTo(0.5f, kBroomHome));
 }
 
-void phase2_bad_room_view::takeDuster() {
+void phase2_bad_room_view::pickUpDuster() {
     if (dusterHeld || allDone(dustSpots) || !isTouched(dusterSprite, touchPoint)) return;
     dusterHeld = true;
     hint_other_durt_work();
@@ -155,4 +155,4 @@ void phase2_bad_room_view::next_tools() {
     scheduleOnce(&Bedroom::work_seconde_tools, 2);
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

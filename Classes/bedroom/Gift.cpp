@@ -3,7 +3,7 @@
 #include "Classes/bedroom/phase2_bad_room_view.h"
 #include "Classes/kit/SoundAction.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 constexpr Point kGiftHome{165, 409};
@@ -43,7 +43,7 @@ void phase2_bad_room_view::offerGift() {
     scheduleOnce(&Bedroom::start_tools_hint_fist, 0.5f);
 }
 
-void phase2_bad_room_view::takeGift() {
+void phase2_bad_room_view::pickUpGift() {
     if (!giftPending || !isTouched(giftSprite, touchPoint)) return;
     giftHeld = true;
     giftArrow->setVisible(true);
@@ -111,4 +111,4 @@ void phase2_bad_room_view::phase2_complet_particl() {
     addParticles(this, "PhaseCompleteParticle.plist", {512, 368}, {.z = 50});
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

@@ -4,7 +4,7 @@
 
 #include "Classes/shell/Globals.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 struct OutfitSlot {
@@ -51,4 +51,4 @@ SkeletonAnimation* addRoomBoy(Node* parent, Point feet) {
     return roomBoy;
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

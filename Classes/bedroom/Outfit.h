@@ -5,7 +5,7 @@
 // What the room boy wears. The choices live in `globals()`, so that they follow him from the
 // dressing room into the bedroom.
 
-namespace sunquill {
+namespace sunquill::bedroom {
 
 enum class OutfitCategory { dress, apron, shoes };
 
@@ -21,4 +21,4 @@ void wearOutfit(SkeletonAnimation* roomBoy);
 // The room boy, idle, in the chosen outfit.
 SkeletonAnimation* addRoomBoy(Node* parent, Point feet);
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

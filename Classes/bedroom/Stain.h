@@ -5,7 +5,7 @@
 
 #include "Classes/kit/Engine.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 
 // Dirt that fades as a tool is moved over it, and the arrow that points it out.
 struct Stain {
@@ -41,4 +41,4 @@ bool allDone(const Things& things) {
     return std::ranges::all_of(things, [](const auto& thing) { return thing.done; });
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

@@ -3,7 +3,7 @@
 #include "Classes/bedroom/phase2_bad_room_view.h"
 #include "engine/particles/ParticleSystem.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 constexpr Point kNozzle{70, 10};  // from the finger
@@ -44,7 +44,7 @@ void phase2_bad_room_view::work_third_tools() {
     scheduleOnce(&Bedroom::start_tools_hint_fist, 0.5f);
 }
 
-void phase2_bad_room_view::takeVacuum() {
+void phase2_bad_room_view::pickUpVacuum() {
     if (allDone(vacuumDustSpots) || !isTouched(vacuumInUseSprite, touchPoint)) return;
     setVacuumHeld(true);
     hint_show_tools3();
@@ -125,4 +125,4 @@ void phase2_bad_room_view::work_complet_tools3() {
     scheduleOnce(&Bedroom::forth_tools_start, 2);
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

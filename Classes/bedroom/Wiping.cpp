@@ -3,7 +3,7 @@
 #include "Classes/bedroom/phase2_bad_room_view.h"
 #include "Classes/kit/Motions.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 constexpr Point kPad{40, 90};  // from the finger
@@ -49,7 +49,7 @@ void phase2_bad_room_view::forth_tools_start() {
     scheduleOnce(&Bedroom::start_tools_hint_fist, 2);
 }
 
-void phase2_bad_room_view::takeWiper() {
+void phase2_bad_room_view::pickUpWiper() {
     if (allDone(wallSpots) || !isTouched(wiperSprite, touchPoint)) return;
     wiperHeld = true;
     hint_tools4_work();
@@ -102,4 +102,4 @@ void phase2_bad_room_view::go_to_the_bath_view() {
     offerBasin();
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

@@ -1,6 +1,6 @@
 #include "Classes/bedroom/phase2_bad_room_view.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 // A held thing rides above the finger, so that the hand does not hide it.
@@ -49,17 +49,17 @@ void phase2_bad_room_view::touchesBegan(Touches touches) {
     cheerUp();
     // The popup's things keep their boxes while it is shut, and must not be taken unseen.
     if (basinState == BasinState::open) {
-        takePiece();
-        takeLitter();
-        takeTowel();
+        pickUpPiece();
+        pickUpLitter();
+        pickUpTowel();
     }
     tapBasin();
-    takeDuster();
-    takeBedHandTool();
-    takePillow();
-    takeVacuum();
-    takeWiper();
-    takeGift();
+    pickUpDuster();
+    pickUpBedHandTool();
+    pickUpPillow();
+    pickUpVacuum();
+    pickUpWiper();
+    pickUpGift();
 }
 
 void phase2_bad_room_view::touchesMoved(Touches touches) {
@@ -137,4 +137,4 @@ void phase2_bad_room_view::sound_mange() {
     audio().stopEffect(rubSoundId);
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

@@ -7,7 +7,7 @@
 #include "Classes/bedroom/Stain.h"
 #include "Classes/kit/LevelScene.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 
 // Level 2's second scene. The room boy cleans the bedroom in a fixed chain of steps, each started
 // by the end of the one before, and each with a source file of its own:
@@ -15,7 +15,7 @@ namespace sunquill {
 //     dusting, making the bed, its cover, vacuuming, wiping,
 //     the basin (litter, towel, puzzle), the gift.
 //
-// A step's `take`, `drag` and `release` functions do nothing unless the touch is theirs.
+// A step's `pickUp`, `drag` and `release` functions do nothing unless the touch is theirs.
 class phase2_bad_room_view : public Level<phase2_bad_room_view> {
 public:
     void init();
@@ -35,7 +35,7 @@ private:
     static constexpr Point kToolHome{147, 422};  // in his fist
     static constexpr float kSadAfterSeconds = 35;
 
-    // phase2_bad_room_view.cpp: the room, and what all the steps use ------------------------------
+    // phase2_bad_room_view.cpp: the room, and what all the steps use.
 
     Sprite* addArrow(Point position, float rotation = 0, int z = 1);
     Sprite* addHintHand(Point position, float scale, float rotation = 0);
@@ -54,7 +54,7 @@ private:
     EffectId rubSoundId = kNoEffect;
     bool rubSoundPlaying = false;
 
-    // RoomBoy.cpp: his moods, and the praise ------------------------------------------------------
+    // Moods.cpp: the room boy, and the praise.
 
     void addTheRoomBoy();
     void callRoomBoy() { roomBoy->run(moveTo(0.5f, kRoomBoyHome)); }
@@ -72,7 +72,7 @@ private:
     SkeletonAnimation* roomBoy = nullptr;
     bool roomBoySad = false;
 
-    // Dusting.cpp ---------------------------------------------------------------------------------
+    // Dusting.cpp
 
     struct DustSpot {
         Sprite* sprite = nullptr;
@@ -84,7 +84,7 @@ private:
     void addDustSpots();
     void addDustingTools();
     void char_enter();
-    void takeDuster();
+    void pickUpDuster();
     void dragDuster();
     void releaseDuster();
     void sweep(std::size_t index);
@@ -103,12 +103,12 @@ private:
     int dustSweepCount = 10;  // a sweep is praised while this is even
     bool dusterHeld = false;
 
-    // BedLinen.cpp: the bed, and the fresh linen that opens its popup -----------------------------
+    // BedLinen.cpp: the bed, and the fresh linen that opens its popup.
 
     void addBed();
     void addBedHandTool();
     void work_seconde_tools();
-    void takeBedHandTool();
+    void pickUpBedHandTool();
     void dragBedHandTool();
     void releaseBedHandTool();
     void dropBedHandTool();
@@ -123,7 +123,7 @@ private:
     bool bedHandHeld = false;
     bool bedHandPlaced = false;
 
-    // BedPopup.cpp: two pillows, then the sheet ---------------------------------------------------
+    // BedPopup.cpp: two pillows, then the sheet.
 
     struct Pillow {
         Sprite* sprite = nullptr;
@@ -134,7 +134,7 @@ private:
 
     void addBedPopup();
     void openBedPopup();
-    void takePillow();
+    void pickUpPillow();
     void dragPillow();
     void releasePillow();
     void placePillow(std::size_t index);
@@ -156,7 +156,7 @@ private:
     int sheetRubCount = 0;
     bool bedStepOpen = false;
 
-    // BedCovers.cpp -------------------------------------------------------------------------------
+    // BedCovers.cpp
 
     void addCoverChooser();
     void bad_chang_scroll();                 // opens the chooser
@@ -171,11 +171,11 @@ private:
     Chooser covers;
     int coverPage = 0;
 
-    // Vacuuming.cpp -------------------------------------------------------------------------------
+    // Vacuuming.cpp
 
     void addVacuuming();
     void work_third_tools();
-    void takeVacuum();
+    void pickUpVacuum();
     void dragVacuum();
     void releaseVacuum();
     void vacuumSpot(std::size_t index);
@@ -195,11 +195,11 @@ private:
     std::vector<ParticleSystem*> dryerBursts;  // the puffs in the scene, oldest first
     bool vacuumHeld = false;
 
-    // Wiping.cpp ----------------------------------------------------------------------------------
+    // Wiping.cpp
 
     void addWiping();
     void forth_tools_start();
-    void takeWiper();
+    void pickUpWiper();
     void dragWiper();
     void releaseWiper();
     void wipeSpot(std::size_t index);
@@ -213,7 +213,7 @@ private:
     Sprite* wiperPoint = nullptr;
     bool wiperHeld = false;
 
-    // Basin.cpp: opening and closing its popup ----------------------------------------------------
+    // Basin.cpp: opening and closing its popup.
 
     enum class BasinState { waiting = 0, closed = 22, open = 33, finished };
 
@@ -239,11 +239,11 @@ private:
     Sprite* bathClose = nullptr;
     BasinState basinState = BasinState::waiting;
 
-    // BasinLitter.cpp -----------------------------------------------------------------------------
+    // BasinLitter.cpp
 
     void addLitter();
     void moveBin(bool in);
-    void takeLitter();
+    void pickUpLitter();
     void dragLitter();
     void releaseLitter();
     void binLitter(BathThing& litter);
@@ -261,13 +261,13 @@ private:
     Sprite* binFront = nullptr;
     Sprite* binMouth = nullptr;
 
-    // BasinTowel.cpp ------------------------------------------------------------------------------
+    // BasinTowel.cpp
 
     void addTowelHints();
     void addDirtAndTowel();
     void offerTowel();
     void vath() { towelHintHand->setVisible(true); }
-    void takeTowel();
+    void pickUpTowel();
     void dragTowel();
     void releaseTowel();
     void rubDirt(std::size_t index);
@@ -282,11 +282,11 @@ private:
     Sprite* towelHintHand = nullptr;
     bool towelHeld = false;
 
-    // BasinPuzzle.cpp -----------------------------------------------------------------------------
+    // BasinPuzzle.cpp
 
     void addPuzzle();
     void puzzal_view_start();
-    void takePiece();
+    void pickUpPiece();
     void dragPiece();
     void releasePiece();
     void placePiece(std::size_t index);
@@ -307,11 +307,11 @@ private:
     Sprite* puzzlePanel = nullptr;
     Sprite* puzzleHintHand = nullptr;
 
-    // Gift.cpp ------------------------------------------------------------------------------------
+    // Gift.cpp
 
     void addGift();
     void offerGift();
-    void takeGift();
+    void pickUpGift();
     void dragGift();
     void releaseGift();
     void dropGift();
@@ -328,4 +328,4 @@ private:
     bool giftHeld = false;
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

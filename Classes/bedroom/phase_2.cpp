@@ -2,7 +2,7 @@
 
 #include "Classes/bedroom/phase2_bad_room_view.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 constexpr float kSadAfterSeconds = 35;
@@ -69,4 +69,4 @@ void phase_2::ran_sed() {
     roomBoy->queue("Sad", Play::loop);
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

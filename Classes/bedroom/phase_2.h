@@ -5,7 +5,7 @@
 #include "Classes/bedroom/Outfit.h"
 #include "Classes/kit/LevelScene.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 
 // Level 2's first scene: the player picks the room boy's uniform, apron and shoes from three
 // lists, and goes on to the bedroom at any time.
@@ -82,4 +82,4 @@ private:
     bool roomBoySad = false;
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

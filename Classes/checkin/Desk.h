@@ -7,7 +7,7 @@
 
 // What several steps of the check-in agree on.
 
-namespace sunquill::desk {
+namespace sunquill::checkin {
 
 inline constexpr Point kScanner{155, 315};
 inline constexpr Point kScanLightHome{130, 260};
@@ -31,4 +31,4 @@ inline Label* addCaption(Node* parent, std::string_view text, float fontSize, Po
     return addNode(parent, label, position, placement);
 }
 
-}  // namespace sunquill::desk
+}  // namespace sunquill::checkin

@@ -1,6 +1,6 @@
 #include "Classes/checkin/Guests.h"
 
-namespace sunquill {
+namespace sunquill::checkin {
 
 int GuestBook::drawGuest() {
     if (isFull()) *this = {};
@@ -12,4 +12,4 @@ int GuestBook::drawGuest() {
     return static_cast<int>(index) + 1;
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::checkin

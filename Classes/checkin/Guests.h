@@ -7,7 +7,7 @@
 #include "Classes/kit/Engine.h"
 #include "engine/core/Services.h"
 
-namespace sunquill {
+namespace sunquill::checkin {
 
 enum class Voice { boy, girl };
 
@@ -35,17 +35,17 @@ public:
     // The number, from 1, of a random guest who has not come yet. A full book starts a new round.
     int drawGuest();
 
-    void noteKeyCard() { keyCardGiven_ = true; }
+    void noteKeyCard() { keyCardGiven = true; }
 
     bool isFull() const { return std::ranges::all_of(CharDone, std::identity{}); }
     // All six have come, and at least one has been given a key card.
-    bool isRoundDone() const { return isFull() && keyCardGiven_; }
+    bool isRoundDone() const { return isFull() && keyCardGiven; }
 
 private:
     std::array<bool, kGuests.size()> CharDone{};  // for each guest: has been drawn
-    bool keyCardGiven_ = false;
+    bool keyCardGiven = false;
 };
 
 inline GuestBook& guestBook() { return service<GuestBook>(); }
 
-}  // namespace sunquill
+}  // namespace sunquill::checkin

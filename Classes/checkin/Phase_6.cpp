@@ -5,9 +5,7 @@
 #include "Classes/checkin/Desk.h"
 #include "Classes/kit/Motions.h"
 
-namespace sunquill {
-
-using namespace desk;
+namespace sunquill::checkin {
 
 void Phase_6::init() {
     open({.name = "Phase_6", .backKeyWait = kArrivalSeconds});
@@ -121,4 +119,4 @@ void Phase_6::Navigate() {
     director().replaceScene(scene());
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::checkin

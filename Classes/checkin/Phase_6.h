@@ -10,7 +10,7 @@
 #include "engine/scene/Label.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
-namespace sunquill {
+namespace sunquill::checkin {
 
 struct BagFacts;
 
@@ -40,7 +40,7 @@ private:
     enum ChoiceStep { roomStep, bedStep, smokingStep, foodStep };
     static const Choice& choiceOf(ChoiceStep step);
 
-    // The scene and the loop of guests
+    // Phase_6.cpp: the scene, and the loop of guests.
     void addLobby();
     void addDesk();
     void addTrolley();
@@ -53,22 +53,22 @@ private:
     void phase_complet();    // the burst for that
     void Navigate();         // on to the next guest
 
-    // The guest
+    // Moods.cpp: the guest.
     const Guest& guest() const { return kGuests.at(guestNumber - 1); }
     void character_randomly();  // draws the guest, who then comes in
     Sprite* addToHand(const std::string& picture, const char* bone, Point offset, int z);
     void Exression();  // an idle look
     void SadExression();
-    void cheerUpGuest();
+    void cheerUp();
     void awaitSadness();
     void glance(const char* animation);
 
-    // The luggage
+    // Luggage.cpp
     void addFloorBags();
     void addHandBags();
     void addBagHands();
     void next_sound();  // asks for the luggage
-    void pickBag();
+    void pickUpBag();
     void dragBag();
     Bag& letGoOfBag();
     void loadBag(Bag& bag);
@@ -76,9 +76,9 @@ private:
     void releaseBag();
     void wheelLuggageAway();
 
-    // The passport
+    // Passport.cpp
     void offerPassport();
-    void pickPassport();
+    void pickUpPassport();
     void dragPassport();
     void releasePassport();
     void letGoOfPassport();
@@ -87,7 +87,7 @@ private:
     void closeWindow();
     void returnPassport();
 
-    // The wishes
+    // Choices.cpp: the wishes.
     void hintImage();  // the guest's bubble, with the first wish
     void makeWish(ChoiceStep step);
     Sprite* addOption(const Choice& choice, int number);
@@ -101,11 +101,11 @@ private:
     void refuseOption();
     void sound_value() { tryAgainLock = false; }
 
-    // The signature and the key card
+    // KeyCard.cpp: the signature, and then the card.
     void signature_selection();
     void acceptSignature();
     void PrinterAnimation();
-    void pickCard();
+    void pickUpCard();
     void dragCard();
     void handOverCard(Point guestsHand);
     void seeGuestOff();
@@ -156,4 +156,4 @@ private:
     bool cardDrag = false;
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::checkin

@@ -3,7 +3,7 @@
 #include "Classes/checkin/Desk.h"
 #include "Classes/kit/Motions.h"
 
-namespace sunquill {
+namespace sunquill::checkin {
 namespace {
 
 // In the pad's pixels. The brush's picture has a wide clear margin, so that its box meets this
@@ -13,17 +13,17 @@ constexpr Rect signCheckRect{100, -10, 25, 25};
 }  // namespace
 
 SignaturePad::SignaturePad(std::function<void()> onAccept)
-    : onAccept_(std::move(onAccept)), signBrush(Sprite::create("phase_6_Chalk_Brush.png")) {
+    : reportAccepted(std::move(onAccept)), signBrush(Sprite::create("phase_6_Chalk_Brush.png")) {
     Sprite* const signBackground = addSprite(this, "phase_6_sign_bg.png", {613, 344});
     const Size signBox = addSprite(signBackground, "phase_6_sign_box.png", {100, 90})->size();
 
     // The words hang from the top of their box, above the place for the signature.
     const Size promptBox{signBackground->size().width - 50, signBackground->size().height};
-    desk::addCaption(signBackground, "PLEASE SIGN HERE", 25, {103, 80}, {}, promptBox);
+    addCaption(signBackground, "PLEASE SIGN HERE", 25, {103, 80}, {}, promptBox);
 
     const auto onTap = callbackTo(this, &SignaturePad::siganeture_menuaction);
-    trashButton_ = addButton(signBackground, "phase_6_trash_button.png", {40, 32}, trash, onTap);
-    acceptButton_ = addButton(signBackground, "phase_6_right_button.png", {160, 32}, accept, onTap);
+    trashButton = addButton(signBackground, "phase_6_trash_button.png", {40, 32}, trash, onTap);
+    acceptButton = addButton(signBackground, "phase_6_right_button.png", {160, 32}, accept, onTap);
     setButtons(false, 150);
 
     signPad = addNode(this,
@@ -61,7 +61,7 @@ void SignaturePad::noteSigned() {
 }
 
 void SignaturePad::setButtons(bool awake, Opacity opacity) {
-    for (const Button& button : {trashButton_, acceptButton_}) {
+    for (const Button& button : {trashButton, acceptButton}) {
         button.menu->setTouchEnabled(awake);
         button.item->setOpacity(opacity);
     }
@@ -75,8 +75,8 @@ void SignaturePad::siganeture_menuaction(MenuItem* item) {
         setButtons(false, 155);
     } else {
         setButtons(false, kOpaque);
-        onAccept_();
+        reportAccepted();
     }
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::checkin

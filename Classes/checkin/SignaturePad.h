@@ -5,7 +5,7 @@
 #include "Classes/kit/Nodes.h"
 #include "engine/scene/RenderTexture.h"
 
-namespace sunquill {
+namespace sunquill::checkin {
 
 // The slate on the desk's monitor that the guest signs on, with its two buttons. It is laid out
 // in the coordinates of the monitor's window.
@@ -29,12 +29,12 @@ private:
     void siganeture_menuaction(MenuItem* item);  // a tap on either button
     void sign_SoundStop() { signSoundLock = false; }
 
-    std::function<void()> onAccept_;
+    std::function<void()> reportAccepted;
     RenderTexture* signPad = nullptr;
     Ref<Sprite> signBrush;  // only ever stamped
-    Button trashButton_;
-    Button acceptButton_;
+    Button trashButton;
+    Button acceptButton;
     bool signSoundLock = false;
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::checkin

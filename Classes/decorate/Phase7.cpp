@@ -2,7 +2,7 @@
 
 #include "Classes/kit/Looks.h"
 
-namespace sunquill {
+namespace sunquill::decorate {
 namespace {
 
 constexpr Point kWindowAt{522, 705};
@@ -121,4 +121,4 @@ void Phase7::touchesEnded(Touches touches) {
     schedule(&Phase7::sad_Expression, kIdleSeconds);
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::decorate

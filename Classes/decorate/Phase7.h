@@ -7,7 +7,7 @@
 #include "Classes/kit/LevelScene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 
-namespace sunquill {
+namespace sunquill::decorate {
 
 // The tag of a category's button.
 enum class DecorCategory { bed = 1, floor, window, lamps, wall, bedBackPart };
@@ -30,7 +30,7 @@ private:
     static constexpr int kFrontZ = 10000;
     static constexpr float kIdleSeconds = 35;  // before the hint returns, and before each sulk
 
-    // The tables: Phase7Tables.cpp ----------------------------------------------------------------
+    // Tables.cpp
 
     struct Category {
         const char* itemPictures;
@@ -60,7 +60,7 @@ private:
     static const Category& factsOf(DecorCategory category);
     static std::span<const Furnishing> furnishingsOf(DecorCategory category);
 
-    // The room and the cleaner: Phase7.cpp --------------------------------------------------------
+    // Phase7.cpp: the room and the cleaner.
 
     void addRoom();
     void addCleaner();
@@ -75,7 +75,7 @@ private:
     void glanceAtChoice();
     void startAfresh(const char* animation, Play play);
 
-    // The panels: Phase7Panels.cpp ----------------------------------------------------------------
+    // Panels.cpp
 
     void addPanels();
     Button addArrow(const char* picture, Point position, int tag);
@@ -91,7 +91,7 @@ private:
     void Next_Increment();      // wakes the item panel's back arrow
     void Previous_Increment();  // wakes its next arrow
 
-    // Choosing and installing: Phase7Variants.cpp -------------------------------------------------
+    // Variants.cpp: choosing and installing.
 
     using enum DecorCategory;
     void bed_MenuAction(MenuItem* item) { choose(bed, item); }
@@ -125,8 +125,8 @@ private:
         return static_cast<std::size_t>(category) - 1;
     }
 
-    std::array<Progress, kCategoryCount> progress_;
-    DecorCategory shownCategory_ = bed;  // whose items the item panel holds
+    std::array<Progress, kCategoryCount> categoryProgress;
+    DecorCategory shownCategory = bed;  // whose items the item panel holds
     bool isDecorated = false;
     bool isSad = false;
     int idleIndex = 0;  // of the category button that is squeezed next
@@ -169,4 +169,4 @@ private:
     Button itemBackArrow;
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::decorate

@@ -2,7 +2,7 @@
 
 #include "Classes/kit/Sky.h"
 
-namespace sunquill {
+namespace sunquill::firstaid {
 namespace {
 
 constexpr std::array<BirdFlight, 3> kBirds{{
@@ -84,4 +84,4 @@ void Phase8::touchesEnded(Touches touches) {
     releaseTool(secondTool);
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::firstaid

@@ -10,7 +10,7 @@ namespace engine {
 class RenderTexture;
 }
 
-namespace sunquill {
+namespace sunquill::firstaid {
 
 // Where one of the four thorns sticks, and what points at it.
 struct ThornFacts {
@@ -26,7 +26,7 @@ struct ThornFacts {
 // Level 8, first aid. One scene is one visit: a child comes in with two injuries, is dragged onto
 // the chair, is treated with two tools in either order, and leaves. Then the scene reloads.
 //
-// Phase8Tools.cpp holds the table of the nine treatments, and each has a source file of its own.
+// Treatments.cpp holds the table of the nine treatments, and each has a source file of its own.
 class Phase8 : public Level<Phase8> {
 public:
     void init();
@@ -90,7 +90,7 @@ private:
     void addRoom();
     void welcome_Sound() { playEffect("TIME TO GIVE SOME MEDICAL HELP.mp3"); }
 
-    // Phase8Patient.cpp: coming in, waiting and leaving.
+    // Patient.cpp: coming in, waiting and leaving.
     SkeletonAnimation* addChildFigure(Node* parent, Point position) const;
     void addPatient();
     bool isBoy() const { return patientId <= PatientId::boy02; }
@@ -111,10 +111,12 @@ private:
     void door_colse();
     void phase_re_start();
 
-    // Phase8Tools.cpp: what all treatments share.
+    // Treatments.cpp
     static const Treatment& treatmentOf(FirstInjury injury);
     static const Treatment& treatmentOf(SecondInjury injury);
-    void ran_no_pass();        // rolls the injuries
+    void ran_no_pass();  // rolls the injuries
+
+    // Tools.cpp: what all treatments share.
     void all_toll_ran_move();  // lays out the tools
     void panel_open();
     void fist_tools_all_injaty() { perform(firstTool.treatment->addTargets); }
@@ -139,7 +141,7 @@ private:
     void completeRound(Tool& tool);
     void tools_complt_particl(Point position);  // the burst of a finished step
 
-    // Phase8IceBag.cpp
+    // IceBag.cpp
     void addBumpMark();
     void addBumpTarget();
     void addBumpArrow();
@@ -149,7 +151,7 @@ private:
     void set_the_position_fist_tool();  // the bump is gone
     void happy_animaiton() { react("Ideal_Happy"); }
 
-    // Phase8BloodTest.cpp
+    // BloodTest.cpp
     void addMachine();
     void addBloodPopup();
     void addSyringeMark();
@@ -173,7 +175,7 @@ private:
     void restet_partical();        // and the end of that
     void blood_proess_complet1();  // the popup closes
 
-    // Phase8Tweezers.cpp
+    // Tweezers.cpp
     void addThornMarks();
     void addTweezersProps();
     void addThornTargets();
@@ -190,7 +192,7 @@ private:
     void plat_come_inused_tweezer();  // the tray comes in
     void tweezer_work_done();
 
-    // Phase8Hammer.cpp
+    // Hammer.cpp
     void addJarMark();
     void addHammerProps();
     void addJarTarget();
@@ -202,7 +204,7 @@ private:
     void hammer_particl();
     void hammer_work_done();
 
-    // Phase8Oxygen.cpp
+    // Oxygen.cpp
     void addOxygenMark();
     void addOxygenProps();
     void addMaskTargets();
@@ -213,7 +215,7 @@ private:
     void oxygen_mask_then_animatino();  // the patient breathes
     void oxygen_work_complet();
 
-    // Phase8Syrup.cpp
+    // Syrup.cpp
     void addSyrupProps();
     void addMouthTarget();
     void addSpoonArrow();
@@ -222,7 +224,7 @@ private:
     void releaseSpoon();
     void spoon_work_done();
 
-    // Phase8Spray.cpp
+    // Spray.cpp
     void addBruiseMarks();
     void addSprayArrow();
     void pickUpSpray() { sprayArrow->setVisible(true); }
@@ -233,7 +235,7 @@ private:
     void sound_apprecation_vocal();
     void spay_work_done_tols();
 
-    // Phase8Xray.cpp: the scan, and then the cast.
+    // Xray.cpp: the scan, and then the cast.
     void addCastMark();
     void addXrayProps();
     void addFractureTarget();
@@ -253,7 +255,7 @@ private:
     void dragCast();
     void releaseCast();
 
-    // Phase8Bandage.cpp
+    // Bandage.cpp
     void addCutMarks();
     void addBandageProps();
     void startBandage();
@@ -361,4 +363,4 @@ private:
     SkeletonSprite* bandageWrap = nullptr;
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::firstaid

@@ -12,11 +12,11 @@ enum ButtonTag { kNextTag = 100, kPreviousTag = 101, kDoneTag = 102 };
 
 }  // namespace
 
-DesignPanel::DesignPanel(Setup setup) : setup_(std::move(setup)) {
+DesignPanel::DesignPanel(Setup setup) : panelSetup(std::move(setup)) {
     setSize(addSprite(this, "Phase1_panel.png", {}, {.anchor = Point{}})->size());
     setAnchor({0.5f, 0.5f});
     setPosition({kOffScreenX, kOpenAt.y});
-    run(moveTo(setup_.panelSeconds, kOpenAt));
+    run(moveTo(panelSetup.panelSeconds, kOpenAt));
     addButtons();
     addStrip();
 }
@@ -24,34 +24,35 @@ DesignPanel::DesignPanel(Setup setup) : setup_(std::move(setup)) {
 void DesignPanel::addButtons() {
     addButton(this, "Phase1_done.png", {528, 179}, kDoneTag, [this](MenuItem*) {
         playEffect("Other button.mp3");
-        setup_.onDone();
-    }).item->setScale(setup_.doneScale);
+        panelSetup.onDone();
+    }).item->setScale(panelSetup.doneScale);
 
     const auto turn = [this](MenuItem* arrow) { turnPage(arrow->tag() == kNextTag ? 1 : -1); };
     nextPageMenu = addButton(this, "Phase1_right.png", {567, 100}, kNextTag, turn).menu;
-    previousPageMenu = addButton(this, setup_.previousPicture, {44, 99}, kPreviousTag, turn).menu;
+    previousPageMenu =
+        addButton(this, panelSetup.previousPicture, {44, 99}, kPreviousTag, turn).menu;
     previousPageMenu->setOpacity(kDimmed);
 }
 
 void DesignPanel::addStrip() {
     designMenu = MenuPanel::createWithArray(
-        numberedItems(setup_.buttonPictures, kDesignCount, setup_.onDesign));
-    designMenu->alignHorizontally(setup_.gap);
+        numberedItems(panelSetup.buttonPictures, kDesignCount, panelSetup.onDesign));
+    designMenu->alignHorizontally(panelSetup.gap);
 
     designContainer = addNode(this, ScrollView::create({430, 450}), {100, -100})->container();
-    addNode(designContainer, designMenu, {setup_.rowX, 200});
+    addNode(designContainer, designMenu, {panelSetup.rowX, 200});
     designContainer->setPosition({-1000, 0});
-    designContainer->run(moveTo(setup_.stripSeconds, {0, 0}));
+    designContainer->run(moveTo(panelSetup.stripSeconds, {0, 0}));
 }
 
 void DesignPanel::turnPage(int step) {
     const int page = designPage + step;
     const bool exists = page >= 0 && page < kPageCount;
-    if (exists || setup_.dimArrowClicks) playEffect(setup_.arrowSound);
+    if (exists || panelSetup.dimArrowClicks) playEffect(panelSetup.arrowSound);
     if (!exists) return;
 
     designPage = page;
-    designContainer->run(moveTo(0.5f, {setup_.pageX[page], 0}));
+    designContainer->run(moveTo(0.5f, {panelSetup.pageX[page], 0}));
     const bool isFirst = page == 0;
     const bool isLast = page == kPageCount - 1;
     previousPageMenu->setOpacity(isFirst ? kDimmed : kOpaque);
@@ -62,11 +63,11 @@ void DesignPanel::turnPage(int step) {
     previousPageMenu->setTouchEnabled(step > 0);
     if (isFirst || isLast) return;
     scheduleOnce(step > 0 ? &DesignPanel::Next_Increment : &DesignPanel::Previous_Increment,
-                 setup_.arrowRestSeconds);
+                 panelSetup.arrowRestSeconds);
 }
 
 void DesignPanel::slideOut(float seconds, float x) {
-    leaving_ = true;
+    isLeaving = true;
     setDesignsEnabled(false);
     run(moveTo(seconds, {x, kOpenAt.y}));
     designContainer->run(moveTo(seconds, {x, 0}));

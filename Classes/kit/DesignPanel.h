@@ -37,7 +37,7 @@ public:
     explicit DesignPanel(Setup setup);
 
     // Whether the designs take taps. Once the panel is on its way out they never do again.
-    void setDesignsEnabled(bool enabled) { designMenu->setTouchEnabled(enabled && !leaving_); }
+    void setDesignsEnabled(bool enabled) { designMenu->setTouchEnabled(enabled && !isLeaving); }
 
     void slideOut(float seconds, float x = kOffScreenX);
 
@@ -50,8 +50,8 @@ private:
     void Next_Increment() { nextPageMenu->setTouchEnabled(true); }
     void Previous_Increment() { previousPageMenu->setTouchEnabled(true); }
 
-    Setup setup_;
-    bool leaving_ = false;
+    Setup panelSetup;
+    bool isLeaving = false;
     int designPage = 0;
     Menu* nextPageMenu = nullptr;
     Menu* previousPageMenu = nullptr;

@@ -25,7 +25,7 @@ SkeletonSprite::SkeletonSprite(const std::string& file, SkeletonAnimation* skele
 void SkeletonSprite::AttachBone(const std::string& boneName, float x, float y) {
     bone = skeletonNode->findBone(boneName);
     ENGINE_ASSERT(bone, "Argument must be non-NULL, Can not find Bone");
-    offset_ = {x, y};
+    boneOffset = {x, y};
 }
 
 void SkeletonSprite::update(float /*seconds*/) {
@@ -33,7 +33,7 @@ void SkeletonSprite::update(float /*seconds*/) {
     if (attachedScaling) setScale(bone->worldScaleX, bone->worldScaleY);
     // Bones turn counter-clockwise, nodes clockwise.
     if (attachedRotation) setRotation(-bone->rotation);
-    if (attachedPosition) setPosition(bone->worldPosition + offset_);
+    if (attachedPosition) setPosition(bone->worldPosition + boneOffset);
 }
 
 }  // namespace sunquill

@@ -31,7 +31,7 @@ public:
 private:
     SkeletonAnimation* skeletonNode;  // the parent
     const Bone* bone = nullptr;
-    Point offset_;
+    Point boneOffset;
     bool attachedScaling = true;
     bool attachedRotation = true;
     bool attachedPosition = true;

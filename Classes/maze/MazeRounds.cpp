@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace sunquill {
+namespace sunquill::maze {
 namespace {
 
 constexpr auto kWalls = std::to_array<MazePiece>({
@@ -69,4 +69,4 @@ std::span<const MazePiece> mazeObstacles(int round) {
     return kRounds[static_cast<std::size_t>(round - 1)];
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::maze

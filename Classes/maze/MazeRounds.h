@@ -4,7 +4,7 @@
 
 #include "engine/core/Geometry.h"
 
-namespace sunquill {
+namespace sunquill::maze {
 
 // Where the room boy starts, and returns to after a bump or when he is let go.
 inline constexpr engine::Point MazeStart{907, 464};
@@ -25,4 +25,4 @@ std::span<const MazePiece> mazeWalls();
 // None for a number that is not a round's.
 std::span<const MazePiece> mazeObstacles(int round);
 
-}  // namespace sunquill
+}  // namespace sunquill::maze

@@ -3,7 +3,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Label.h"
 
-namespace sunquill {
+namespace sunquill::maze {
 namespace {
 
 constexpr const char* kBoyPicture = "character.png";
@@ -29,11 +29,11 @@ constexpr std::array<Leg, 5> kGuideWalk{{
 void phase5::init() {
     open({"phase5"});
     globals().touchManage = false;
-    round_ = globals().keyLevelValue;
+    roundNumber = globals().keyLevelValue;
 
     addLobby();
-    if (round_ == 1) playEffect("HELP THE ROOM BOY TO REACH TO THE CORRECT ROOM.mp3");
-    roundObstacles = addPieces(mazeObstacles(round_), kActorZ);
+    if (roundNumber == 1) playEffect("HELP THE ROOM BOY TO REACH TO THE CORRECT ROOM.mp3");
+    roundObstacles = addPieces(mazeObstacles(roundNumber), kActorZ);
     addActors();
     startGuide();
     addSettingPanel();
@@ -73,7 +73,7 @@ void phase5::addActors() {
 // Touch comes on after the countdown, and in round 1 only when the guide is at the door.
 void phase5::startGuide() {
     std::vector<Action> steps = listOf(delay(kCountdownSeconds));
-    if (round_ <= 1) {
+    if (roundNumber <= 1) {
         for (const Leg& leg : kGuideWalk) steps.push_back(moveTo(leg.seconds, leg.to));
         steps.push_back(call(this, &phase5::moveOn));
     }
@@ -95,4 +95,4 @@ void phase5::startCountdown() {
     playEffect("321 go.mp3");
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::maze

@@ -6,7 +6,7 @@
 #include "Classes/kit/LevelScene.h"
 #include "Classes/maze/MazeRounds.h"
 
-namespace sunquill {
+namespace sunquill::maze {
 
 // Level 5: the room boy is dragged across the lobby, past whatever stands in it, to the door.
 // One scene is one round; `keyLevelValue` carries the round's number to the next.
@@ -31,7 +31,7 @@ private:
     void startCountdown();
     void setTouch() { setTouchEnabled(true); }
 
-    // MazeDrag.cpp: the drag and its failures.
+    // Drag.cpp: the drag and its failures.
     void carryBoy();
     bool hasBumped() const;
     void endDrag();
@@ -42,7 +42,7 @@ private:
     void speak(std::span<const char* const> voices);
     void soundAction() { isVoiceLocked = false; }
 
-    // MazeDoor.cpp: the door, and what follows when he reaches it.
+    // Door.cpp: the door, and what follows when he reaches it.
     bool isAtDoor() const;
     void moveDoors();  // opens them
     void doorClose();
@@ -54,8 +54,8 @@ private:
     void phase_Complete();  // the large burst
     void Transition();      // to the next round
 
-    int round_ = 0;
-    bool solved_ = false;
+    int roundNumber = 0;
+    bool isSolved = false;
     bool isDragging = false;
     bool isVoiceLocked = false;  // a voice has only just started
     Point touchPoint;
@@ -76,4 +76,4 @@ private:
     static constexpr Point doorRStart{52, 370};
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::maze

@@ -2,9 +2,7 @@
 
 #include "Classes/kit/SoundAction.h"
 
-namespace sunquill {
-
-using namespace pool;
+namespace sunquill::pool {
 
 namespace {
 
@@ -72,4 +70,4 @@ void Phase1::phase_Complete() {
     addParticles(this, "PhaseCompleteParticle.plist", {137, 573}, {.z = 10000});
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::pool

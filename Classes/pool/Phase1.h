@@ -8,7 +8,7 @@
 #include "Classes/kit/LevelScene.h"
 #include "Classes/pool/Things.h"
 
-namespace sunquill {
+namespace sunquill::pool {
 
 // Level 1, the pool area. Its stages always come in this order: the clean-up, the chairs, the
 // umbrellas, the toys, and the four children. One child with spray, drink and towel completes it.
@@ -57,9 +57,9 @@ public:
     void Char4_drinkEnd_Action() { endDrink(kids[3]); }
 
     // What each tool does to the child that it is dropped on.
-    void giveSpray(pool::Kid& kid);
-    void giveDrink(pool::Kid& kid);
-    void giveTowel(pool::Kid& kid);
+    void giveSpray(Kid& kid);
+    void giveDrink(Kid& kid);
+    void giveTowel(Kid& kid);
 
 private:
     // Phase1.cpp
@@ -70,59 +70,58 @@ private:
     bool checkCompletion();
     void phase_Complete();
 
-    // Phase1Scenery.cpp
+    // Scenery.cpp
     void addSky();
     void addGarden();
     void addPool();
     void addForeground();
     void sun_Expression();
 
-    // Phase1Touches.cpp. A step returns true when it has dealt with the touch.
+    // Touches.cpp. A step returns true when it has dealt with the touch.
     using Step = bool (Phase1::*)();
     void tryInTurn(std::initializer_list<Step> steps);
     void noteTouch(Touches touches);
-    void carry(const pool::Draggable& thing, Point aboveFinger);
+    void carry(const Draggable& thing, Point aboveFinger);
 
-    // Phase1CleanUp.cpp
+    // CleanUp.cpp
     void addCleanUp();
-    void addContainer(pool::Container& container, const pool::ContainerFacts& facts,
-                      std::span<pool::Litter> pieces);
-    bool grabLitter();
+    void addContainer(Container& container, const ContainerFacts& facts, std::span<Litter> pieces);
+    bool pickUpLitter();
     bool dragLitter();
-    bool returnLitter();
-    void deliverLitter(pool::Litter& piece);
+    bool releaseLitter();
+    void deliverLitter(Litter& piece);
     bool finishTowels();
     bool finishGarbage();
-    bool sendAwayIfFull(pool::Container& container, std::span<const pool::Litter> pieces);
+    bool sendAwayIfFull(Container& container, std::span<const Litter> pieces);
     void basket_Effect();  // a wiggle: "put it here"
     void dustbin_Effect();
     void idle_ObjectEffect();  // what still lies about starts to pulse
     void hint_Action();
 
-    // Phase1Chairs.cpp
+    // Chairs.cpp
     void addChairSpots();
     void addChairs();
     void chair_Action();  // starts the stage
-    bool grabChair();
+    bool pickUpChair();
     bool dragChair();
-    bool returnChair();
-    void placeChair(pool::Chair& chair);
+    bool releaseChair();
+    void placeChair(Chair& chair);
     void restartChairHints(float wait);
-    void hintChair(const pool::Chair& chair);
+    void hintChair(const Chair& chair);
     bool finishChairs();
 
-    // Phase1Umbrellas.cpp
+    // Umbrellas.cpp
     void addUmbrellas();
     void startUmbrellas();
     bool tapUmbrella();
-    void loosen(pool::Umbrella& umbrella, const char* picture, pool::UmbrellaTapState state);
-    void openUmbrella(pool::Umbrella& umbrella);
-    void reopenDesigns(const pool::Umbrella& umbrella);
-    void chooseDesign(pool::Umbrella& umbrella, MenuItem* item);
-    void applyDesign(const pool::Umbrella& umbrella);
+    void loosen(Umbrella& umbrella, const char* picture, UmbrellaTapState state);
+    void openUmbrella(Umbrella& umbrella);
+    void reopenDesigns(const Umbrella& umbrella);
+    void chooseDesign(Umbrella& umbrella, MenuItem* item);
+    void applyDesign(const Umbrella& umbrella);
     bool finishUmbrellas();
 
-    // Phase1Designs.cpp
+    // Designs.cpp
     void addPreviews();
     void openUmbrellaDesigns(void (Phase1::*onDesign)(MenuItem*));
     void towel_ScrollEntry();  // opens the panel with the towel designs
@@ -136,82 +135,82 @@ private:
     void towel_Action(MenuItem* item);
     void towel_TextureChange();
 
-    // Phase1Toys.cpp
+    // Toys.cpp
     void addToys();
     void toy_Action();  // starts the stage
-    bool grabToy();
+    bool pickUpToy();
     bool dragToy();
-    bool returnToy();
-    void placeToy(pool::Toy& toy);
+    bool releaseToy();
+    void placeToy(Toy& toy);
     bool finishToys();
 
-    // Phase1Kids.cpp
+    // Kids.cpp
     void addKids();
     void startKids();
 
-    // Phase1Moods.cpp
+    // Moods.cpp
     void startMoods();
     void lookAround(std::size_t kid);
     void sulk(std::size_t kid);
-    void comfortKids();
+    void cheerUp();
     void awaitSadness();
 
-    // Phase1Tools.cpp
+    // Tools.cpp
     void addTools();
     void bringInTools();
     void putToolsAway();
     void bringToolsBack();
     void enableTools(bool enabled);
-    void enableOnly(pool::Tool& tool);
+    void enableOnly(Tool& tool);
     void hideHand() { indicationHand->setScale(0); }
     void showHandAfter(float wait);
-    bool grabTool();
-    void scaleArrows(const pool::Tool& tool, float scale);
+    bool pickUpTool();
+    void scaleArrows(const Tool& tool, float scale);
     void passOverDrinker();
     bool dragTool();
-    bool returnTool();
+    bool releaseTool();
 
-    // Phase1Gifts.cpp
+    // Gifts.cpp
     void spray_EndAction();
-    void endDrink(pool::Kid& kid);
+    void endDrink(Kid& kid);
 
     SkeletonAnimation* sunSkeleton = nullptr;
     Point touchPoint;
     Point toolPanelTouchPoint;  // the same, in the tool panel's coordinates
 
-    pool::Container basket;
-    pool::Container dustbin;
-    std::array<pool::Litter, 9> litter_;
-    const std::span<pool::Litter> poolTowels = std::span(litter_).first(4);
-    const std::span<pool::Litter> garbage = std::span(litter_).last(5);
+    Container basket;
+    Container dustbin;
+    std::array<Litter, 9> allLitter;
+    const std::span<Litter> poolTowels = std::span(allLitter).first(4);
+    const std::span<Litter> garbage = std::span(allLitter).last(5);
     bool towelStageDone = false;
     bool garbageStageDone = false;  // until the chair stage starts
 
-    std::array<pool::Chair, 4> chairs;
-    bool chairStageDone_ = false;
+    std::array<Chair, 4> chairs;
+    bool chairStageDone = false;
 
-    std::array<pool::Umbrella, 4> umbrellas;
+    std::array<Umbrella, 4> umbrellas;
     bool umbrellaEnabled = false;
     DesignPanel* designPanel = nullptr;  // built afresh at every opening
     Sprite* umbrellaPreview = nullptr;
     Sprite* towelPreview = nullptr;
     int chosenTowelDesign = 0;
 
-    std::array<pool::Toy, 3> panelToys;
+    std::array<Toy, 3> panelToys;
 
-    std::array<pool::Kid, 4> kids;
-    pool::Kid* towelKid = nullptr;  // the last to be given a towel, which the panel designs
-    bool kidsArrived_ = false;
+    std::array<Kid, 4> kids;
+    Kid* towelKid = nullptr;  // the last to be given a towel, which the panel designs
+    bool kidsArrived = false;
     bool kidsSad = false;
     bool levelCompleted = false;
 
     Sprite* toolPanel = nullptr;
-    std::array<pool::Tool, 3> panelTools;
-    pool::Tool& spray_ = panelTools[0];
-    pool::Tool& drink_ = panelTools[1];
-    pool::Tool& towel_ = panelTools[2];
+    std::array<Tool, 3> panelTools;
+    Tool& sprayTool = panelTools[0];
+    Tool& drinkTool = panelTools[1];
+    Tool& towelTool = panelTools[2];
     Node* sprayParticle = nullptr;
     Sprite* indicationHand = nullptr;
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::pool

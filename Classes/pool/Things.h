@@ -3,13 +3,11 @@
 #include "Classes/kit/Looks.h"
 #include "Classes/pool/Draggable.h"
 
-namespace sunquill {
-class Phase1;
-}
-
 // What the pool area remembers of each thing. What never changes is in the thing's `facts`: a row
 // of a table in the source file of its stage.
 namespace sunquill::pool {
+
+class Phase1;
 
 using Timer = void (Phase1::*)();
 

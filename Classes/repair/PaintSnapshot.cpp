@@ -1,3 +1,5 @@
+// The colouring page's camera and done button, which both save the painting.
+
 #include "Classes/kit/Motions.h"
 #include "Classes/repair/Phase3.h"
 #include "Classes/repair/phase3_paint_view.h"
@@ -5,7 +7,7 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/storage/Files.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 namespace {
 
 constexpr int kPreviewCloseTag = 109;
@@ -73,4 +75,4 @@ void phase3_paint_view::finishPainting() {
     putPageAway();
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::repair

@@ -1,7 +1,9 @@
+// The colouring page's fill, brush, stickers and eraser.
+
 #include "Classes/kit/Motions.h"
 #include "Classes/repair/phase3_paint_view.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 namespace {
 
 enum ToolTag {
@@ -188,4 +190,4 @@ void phase3_paint_view::reused_photo() {
 
 void phase3_paint_view::delet_btn() { eraseToolItem->setTag(kEraseTag); }
 
-}  // namespace sunquill
+}  // namespace sunquill::repair

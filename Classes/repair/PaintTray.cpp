@@ -4,7 +4,7 @@
 #include "Classes/kit/Motions.h"
 #include "engine/scene/ScrollView.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 namespace {
 
 enum ArrowTag { kNextTag = 1001, kPreviousTag = 1002 };
@@ -37,32 +37,32 @@ void PaintTray::showStrip(const Strip& strip, const std::vector<MenuItem*>& item
     stripContainer->removeAllChildren();
     addNode(stripContainer, MenuPanel::createWithArray(items), {strip.rowX, 90})
         ->alignHorizontally(20);
-    steps_ = strip.steps;
-    page_ = 0;
-    restX_ = strip.restX;
+    stripSteps = strip.steps;
+    stripPage = 0;
+    stripRestX = strip.restX;
     stripContainer->stopAllActions();
     stripContainer->setPosition({-1000, 0});
-    stripContainer->run(moveTo(strip.slideSeconds, {restX_, 0}));
+    stripContainer->run(moveTo(strip.slideSeconds, {stripRestX, 0}));
     showArrows();
 }
 
 void PaintTray::menu_Action_scrolling_move(MenuItem* arrow) {
     clickArrows(stripPrevMenu, stripNextMenu);
     if (arrow->tag() == kNextTag) {
-        restX_ -= steps_[page_];
-        ++page_;
+        stripRestX -= stripSteps[stripPage];
+        ++stripPage;
     } else {
         arrow->run(tapSqueeze());
-        restX_ += steps_[lastPage() - page_];
-        --page_;
+        stripRestX += stripSteps[lastPage() - stripPage];
+        --stripPage;
     }
-    stripContainer->run(moveTo(0.5f, {restX_, 0}));
+    stripContainer->run(moveTo(0.5f, {stripRestX, 0}));
     showArrows();
 }
 
 void PaintTray::showArrows() {
-    setArrowActive(stripPrevMenu, page_ > 0);
-    setArrowActive(stripNextMenu, page_ < lastPage());
+    setArrowActive(stripPrevMenu, stripPage > 0);
+    setArrowActive(stripNextMenu, stripPage < lastPage());
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::repair

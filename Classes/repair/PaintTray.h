@@ -5,7 +5,7 @@
 
 #include "Classes/kit/Nodes.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 
 // The tray under the canvas: one strip of colours or stickers at a time, and its two page arrows.
 class PaintTray : public Node {
@@ -27,14 +27,14 @@ public:
 private:
     void menu_Action_scrolling_move(MenuItem* arrow);
     void showArrows();
-    int lastPage() const { return static_cast<int>(steps_.size()); }
+    int lastPage() const { return static_cast<int>(stripSteps.size()); }
 
     Layer* stripContainer = nullptr;
     Menu* stripNextMenu = nullptr;
     Menu* stripPrevMenu = nullptr;
-    std::span<const float> steps_;
-    int page_ = 0;
-    float restX_ = 0;  // where the strip is, or is on its way to
+    std::span<const float> stripSteps;
+    int stripPage = 0;
+    float stripRestX = 0;  // where the strip is, or is on its way to
 };
 
 // The "chosen" squeeze of a stick, a sticker or a tool.
@@ -45,4 +45,4 @@ void clickArrows(const Menu* previous, const Menu* next);
 
 void setArrowActive(Menu* arrow, bool active, Opacity dimmed = 150);
 
-}  // namespace sunquill
+}  // namespace sunquill::repair

@@ -6,10 +6,8 @@
 #include "Classes/kit/Motions.h"
 #include "Classes/repair/phase3_paint_view.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 namespace {
-
-using namespace repair;
 
 struct MarkerPath {
     Point home, nudged;
@@ -138,4 +136,4 @@ void Phase3::onLeave() {
     globals().isPopupopen = false;
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::repair

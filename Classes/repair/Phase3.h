@@ -8,7 +8,7 @@
 #include "Classes/repair/RepairTables.h"
 #include "engine/scene/Label.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 
 class phase3_paint_view;
 class phase3_window_part;
@@ -33,8 +33,6 @@ public:
     void photo_join();           // the painting is done
 
 private:
-    using ToolNumber = repair::ToolNumber;
-
     struct Tool {
         MenuItem* item = nullptr;  // its button in the column
         Sprite* cursor = nullptr;  // its picture in the hand
@@ -70,12 +68,14 @@ private:
     void phase_complet();
     void onLeave() override;
 
-    // Phase3Tools.cpp: the column, and taking, dragging and putting back a tool.
-    Tool& tool(ToolNumber number) { return tools[repair::indexOf(number)]; }
+    // ToolColumn.cpp
     void addToolColumn();
-    void addToolCursors();
-    void menu_Action(MenuItem* arrow);
+    void menu_Action(MenuItem* arrow);  // a page arrow was tapped
     void setColumnTouch(bool enabled);
+
+    // Tools.cpp: taking, dragging and putting back a tool.
+    Tool& tool(ToolNumber number) { return tools[indexOf(number)]; }
+    void addToolCursors();
     void tool_Action(MenuItem* item);
     void pickUp(ToolNumber number);
     void drag(ToolNumber number);
@@ -84,16 +84,16 @@ private:
     void putAway(ToolNumber number);
     void finishTool(ToolNumber number);
     void LockRefresh();  // only finished tools stay locked
-    void showMarker(repair::Marker marker, bool shown = true);
+    void showMarker(Marker marker, bool shown = true);
     void hideMarkers();
 
-    // Phase3Bed.cpp
+    // Bed.cpp
     void pickUpHammer();
     void dragHammer();
     void hammer_Action();  // the hammering is over
     void hammer_Check();
 
-    // Phase3Walls.cpp
+    // Walls.cpp
     void pickUpPlaster();
     void dragPlaster();
     void fillCrack(std::size_t index);
@@ -103,7 +103,7 @@ private:
     void wall_TextureChange();
     void wall_ColorTouchOff();  // sends the wallpapers out
 
-    // Phase3Gas.cpp
+    // Gas.cpp
     void addGasFittings();
     void pickUpGas();
     void dragGas();
@@ -114,7 +114,7 @@ private:
     void catchFire();
     void ac_Fire();  // the fire is over
 
-    // Phase3Views.cpp: the three tools that lead to a view.
+    // Views.cpp: the three tools that lead to a view.
     void pickUpWire();
     void dragWire();
     void dragGlass();
@@ -128,21 +128,21 @@ private:
     void window_Done();
 
     Point touchPoint;
-    std::array<bool, repair::kToolCount> phase3_work_done_pro{};  // each tool's task
+    std::array<bool, kToolCount> phase3_work_done_pro{};  // each tool's task
 
-    std::array<Tool, repair::kToolCount> tools;
-    std::array<Sprite*, repair::kMarkerCount> targetMarkers{};
+    std::array<Tool, kToolCount> tools;
+    std::array<Sprite*, kMarkerCount> targetMarkers{};
     ColumnPanel* toolPanel = nullptr;
     Layer* toolContainer = nullptr;
     Menu* toolMenu = nullptr;
     Menu* toolNextMenu = nullptr;
     Menu* toolBackMenu = nullptr;
 
-    std::array<BedHalf, repair::kBedHalves.size()> bedHalves;
+    std::array<BedHalf, kBedHalves.size()> bedHalves;
     std::size_t hammeredHalf = 0;
     bool hammerVoiceSaid = false;
 
-    std::array<Crack, repair::kCracks.size()> cracks;
+    std::array<Crack, kCracks.size()> cracks;
     Sprite* wallPicture = nullptr;
     Sprite* wallSwatch = nullptr;  // carries the chosen wallpaper to the wall
     DesignPanel* wallPanel = nullptr;
@@ -159,7 +159,7 @@ private:
     int gasCount = 0;
     EffectId gasSoundId = kNoEffect;
 
-    std::array<Bulb, repair::kBulbs.size()> bulbs;
+    std::array<Bulb, kBulbs.size()> bulbs;
     std::size_t wiredBulb = 0;  // the one that the wire view is about
     Sprite* brokenWindow = nullptr;
     Sprite* brokenPhotoFrame = nullptr;
@@ -171,4 +171,4 @@ private:
     phase3_window_part* windowView = nullptr;
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::repair

@@ -10,7 +10,9 @@ namespace sunquill::repair {
 
 // Also the tag of the tool's button and the number in its two pictures.
 enum class ToolNumber { hammer = 1, wire, gas, plaster, glass, photo };
-inline constexpr int kToolCount = 6;
+inline constexpr std::array kAllTools{ToolNumber::hammer,  ToolNumber::wire,  ToolNumber::gas,
+                                      ToolNumber::plaster, ToolNumber::glass, ToolNumber::photo};
+inline constexpr int kToolCount = kAllTools.size();
 
 constexpr std::size_t indexOf(ToolNumber number) { return static_cast<std::size_t>(number) - 1; }
 

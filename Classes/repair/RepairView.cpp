@@ -2,7 +2,7 @@
 
 #include "Classes/repair/Phase3.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 
 Phase3& RepairView::room() const { return dynamic_cast<Phase3&>(*parent()); }
 
@@ -27,4 +27,4 @@ void RepairView::shrinkAway(float seconds) {
     contentLayer->run(scaleTo(seconds, 0));
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::repair

@@ -3,7 +3,7 @@
 #include "Classes/kit/Nodes.h"
 #include "Classes/kit/Screen.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 
 class Phase3;
 
@@ -29,4 +29,4 @@ protected:
     Button closeButton;
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::repair

@@ -5,7 +5,7 @@
 #include "Classes/kit/Nodes.h"
 #include "Classes/shell/demoClass.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 namespace {
 
 constexpr int kNewZ = 30;
@@ -49,7 +49,7 @@ void StickerLayer::removeStickers() {
 void StickerLayer::letGo() {
     if (selectedSticker) demoClass::setMultiTouchOn(false);
     selectedSticker = nullptr;
-    fingers_.clear();
+    fingers.clear();
 }
 
 Node* StickerLayer::newestAt(Point point) const {
@@ -61,15 +61,15 @@ Node* StickerLayer::newestAt(Point point) const {
 
 bool StickerLayer::fingerDown(const Touch& touch) {
     if (selectedSticker) {
-        fingers_.push_back(touch);
-        if (fingers_.size() != 2) return false;
+        fingers.push_back(touch);
+        if (fingers.size() != 2) return false;
         turnWithFingers();
         selectedSticker->setPosition(betweenFingers());
         return false;
     }
     selectedSticker = newestAt(toLocal(touch.location));
     if (!selectedSticker) return false;
-    fingers_ = {touch};
+    fingers = {touch};
     demoClass::setMultiTouchOn(true);
     selectedSticker->setZOrder(kMovedZ);
     return true;
@@ -79,13 +79,13 @@ void StickerLayer::fingersMoved(Touches touches) {
     if (!selectedSticker) return;
     const float previousSpan = fingerSpan();
     for (const Touch& touch : touches) {
-        const auto known = std::ranges::find(fingers_, touch.finger, &Touch::finger);
-        if (known != fingers_.end()) *known = touch;
+        const auto known = std::ranges::find(fingers, touch.finger, &Touch::finger);
+        if (known != fingers.end()) *known = touch;
     }
-    const Point touchPoint = toLocal(fingers_.front().location);
-    if (fingers_.size() == 2) {
+    const Point touchPoint = toLocal(fingers.front().location);
+    if (fingers.size() == 2) {
         pinch(previousSpan, touchPoint);
-    } else if (fingers_.size() == 1 && touchPoint.y >= kLowestDrag) {
+    } else if (fingers.size() == 1 && touchPoint.y >= kLowestDrag) {
         selectedSticker->setPosition(withinDragArea(touchPoint));
     }
 }
@@ -99,16 +99,16 @@ void StickerLayer::pinch(float previousSpan, Point touchPoint) {
 }
 
 void StickerLayer::turnWithFingers() {
-    const Point line = fingers_.back().location - fingers_.front().location;
+    const Point line = fingers.back().location - fingers.front().location;
     selectedSticker->setRotation(-std::atan2(line.y, line.x) * kDegreesPerRadian);
 }
 
 Point StickerLayer::betweenFingers() const {
-    return toLocal(lerp(fingers_.front().location, fingers_.back().location, 0.5f));
+    return toLocal(lerp(fingers.front().location, fingers.back().location, 0.5f));
 }
 
 float StickerLayer::fingerSpan() const {
-    return distance(fingers_.front().location, fingers_.back().location);
+    return distance(fingers.front().location, fingers.back().location);
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::repair

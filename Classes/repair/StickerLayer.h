@@ -4,7 +4,7 @@
 
 #include "Classes/kit/Engine.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 
 // The stickers on the painting, and the fingers that move, turn and scale one of them. Its
 // children are the stickers, stacked as they are seen. The page passes its touches on.
@@ -35,9 +35,9 @@ private:
     Point betweenFingers() const;
     float fingerSpan() const;
 
-    std::vector<Touch> fingers_;  // a host may report only those that have moved
+    std::vector<Touch> fingers;  // a host may report only those that have moved
     Node* selectedSticker = nullptr;
     int nextStickerTag = kFirstTag;
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::repair

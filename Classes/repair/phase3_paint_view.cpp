@@ -2,7 +2,7 @@
 
 #include "Classes/repair/Phase3.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 namespace {
 
 constexpr std::array<Point, 4> kSlots{{{344, 528}, {671, 529}, {348, 266}, {673, 271}}};
@@ -160,4 +160,4 @@ void phase3_paint_view::releaseSticker() {
     if (stickerGrabbed) paintMode().rand_texture_work = true;
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::repair

@@ -8,7 +8,7 @@
 #include "Classes/repair/RepairView.h"
 #include "Classes/repair/StickerLayer.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 
 // The colouring page: the player chooses one of twelve pictures, colours it, adds stickers, and
 // hands it to the room's frame. The level has one, which is parked while it is not open.
@@ -100,4 +100,4 @@ private:
     Sprite* previewPicture = nullptr;
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::repair

@@ -5,7 +5,7 @@
 #include "Classes/repair/Phase3.h"
 #include "Classes/shell/GoogleAnalytics.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 namespace {
 
 struct Pane {
@@ -122,4 +122,4 @@ void phase3_window_part::leave() {
     if (isComplete()) room().Window_RepairAction();
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::repair

@@ -4,7 +4,7 @@
 
 #include "Classes/repair/RepairView.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 
 // The view in which the window is glazed: six pieces go from a tray to their places.
 class phase3_window_part : public Screen<phase3_window_part, RepairView> {
@@ -37,4 +37,4 @@ private:
     bool window_view_enter = true;  // neither closed nor finished
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::repair

@@ -6,7 +6,7 @@
 #include "Classes/shell/GoogleAnalytics.h"
 #include "engine/particles/ParticleSystem.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 namespace {
 
 using enum phase_3_wire_part::WireColour;
@@ -178,4 +178,4 @@ void phase_3_wire_part::leave(float seconds) {
     shrinkAway(seconds);
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::repair

@@ -6,7 +6,7 @@
 #include "Classes/kit/HintAnimation.h"
 #include "Classes/repair/RepairView.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 
 // The view in which a bulb is wired: three cut wires, each joined by dragging either of its ends
 // on to the other.
@@ -66,4 +66,4 @@ private:
     bool wire_view_enter = true;  // neither closed nor finished
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::repair

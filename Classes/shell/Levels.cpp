@@ -16,8 +16,9 @@ namespace sunquill {
 namespace {
 
 constexpr std::array<Scene* (*)(), kLevelCount> kLevels{
-    &Phase1::scene, &phase_2::scene, &Phase3::scene, &Phase4::scene,
-    &phase5::scene, &Phase_6::scene, &Phase7::scene, &Phase8::scene};
+    &pool::Phase1::scene,     &bedroom::phase_2::scene, &repair::Phase3::scene,
+    &beach::Phase4::scene,    &maze::phase5::scene,     &checkin::Phase_6::scene,
+    &decorate::Phase7::scene, &firstaid::Phase8::scene};
 
 // The level screen is only ever reached by leaving, so whatever runs now must not act again.
 void abandonRunningScene() {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Text.h"
 
-namespace sunquill {
+namespace sunquill::beach {
 namespace {
 
 using engine::Node;
@@ -129,4 +129,4 @@ void BeachPlayer::rub() {
 
 int BeachPlayer::sceneCount() const { return game_.hostCount("sendScreen sunquill_Phase4"); }
 
-}  // namespace sunquill
+}  // namespace sunquill::beach

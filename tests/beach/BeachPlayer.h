@@ -5,7 +5,7 @@
 #include "Classes/beach/ToolId.h"
 #include "tests/support/Game.h"
 
-namespace sunquill {
+namespace sunquill::beach {
 
 // Dresses six children in a row by touches alone, from wherever the level stands.
 void playBeach(Game& game);
@@ -43,4 +43,4 @@ private:
     Game& game_;
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::beach

@@ -8,7 +8,7 @@
 #include "Classes/shell/LevelScreen.h"
 #include "tests/beach/BeachPlayer.h"
 
-namespace sunquill {
+namespace sunquill::beach {
 namespace {
 
 using testing::ElementsAre;
@@ -319,4 +319,4 @@ TEST_F(BeachTest, NoChildFollowsOnceThePlayerHasLeft) {
 }
 
 }  // namespace
-}  // namespace sunquill
+}  // namespace sunquill::beach

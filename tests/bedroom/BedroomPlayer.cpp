@@ -7,7 +7,7 @@
 
 #include "Classes/shell/SettingPanel.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 constexpr int kMostSteps = 300;
@@ -30,7 +30,7 @@ bool carry(Game& game, const Node* thing, const Node* target, int rubs = 0) {
     const Point to = centreOf(*target);
     game.down(nearMiddleOf(game, *thing));
     game.slide(to);
-    rubAt(game, to, rubs);
+    game.rub(to, rubs);
     game.up();
     return true;
 }
@@ -146,10 +146,6 @@ void playUntil(Game& game, const std::function<bool()>& reached) {
 
 }  // namespace
 
-void rubAt(Game& game, Point point, int moves) {
-    for (int move = 0; move < moves; ++move) game.move(point + Point{move % 2 ? 4.0f : -4.0f, 0});
-}
-
 void playBedroomStep(Game& game) {
     game.tap(kBareCeiling);  // lets go of whatever a cancelled touch has left hanging
     for (const auto attempt :
@@ -172,4 +168,4 @@ void playBedroomUntil(Game& game, const std::string& picture) {
     playUntil(game, [&] { return game.shown(picture) != nullptr; });
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

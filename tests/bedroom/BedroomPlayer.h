@@ -3,7 +3,7 @@
 #include "tests/support/Game.h"
 
 // Plays level 2 by touches alone, choosing each one from what the screen shows.
-namespace sunquill {
+namespace sunquill::bedroom {
 
 // From wherever the level stands, in either of its scenes, until the next-level button pulses.
 void playBedroom(Game& game);
@@ -16,7 +16,4 @@ void playBedroomStep(Game& game);
 
 bool isBedroomComplete(Game& game);
 
-// Moves the finger that is down to and fro about the point.
-void rubAt(Game& game, engine::Point point, int moves);
-
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

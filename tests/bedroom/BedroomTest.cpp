@@ -4,7 +4,7 @@
 #include "Classes/shell/LevelScreen.h"
 #include "tests/bedroom/BedroomPlayer.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 constexpr Point kHisHand{147, 422};
@@ -81,7 +81,7 @@ TEST_F(Bedroom, PillowsWaitForTheLinenAndAHastySheetStillClosesThePopup) {
     flick(kHisHand, {500, 400});
     placePillows();
     game.down({500, 400});
-    rubAt(game, {500, 400}, 4);
+    game.rub({500, 400}, 4);
     game.up();
     game.wait(4);
     EXPECT_TRUE(game.shown("phase2_done-process.png"));
@@ -144,7 +144,7 @@ TEST_F(Bedroom, TheVacuumMayBeLetGoUnmovedAndItsDustLeavesTheScene) {
 
     const auto start = game.now();
     game.down(kHisHand);
-    rubAt(game, {500, 600}, 300);
+    game.rub({500, 600}, 300);
     EXPECT_GT(nodeCount(), before);
     EXPECT_NEAR(game.soundCount("vaccume cleaner.mp3", start), 10, 1);
     game.up();
@@ -157,7 +157,7 @@ TEST_F(Bedroom, RubsAddUpAcrossDragsAndTheFinishedVacuumLeaves) {
     const auto start = game.now();
     const auto vacuum = [&](Point at, int moves) {
         game.down(kHisHand);
-        rubAt(game, at, moves);
+        game.rub(at, moves);
         game.up();
     };
     vacuum({300, 200}, 40);
@@ -169,14 +169,14 @@ TEST_F(Bedroom, RubsAddUpAcrossDragsAndTheFinishedVacuumLeaves) {
     EXPECT_EQ(game.soundCount("AW NEED TO DO DUSTING .mp3"), 1);
 
     game.down(kHisHand);  // grabbed again before it has left
-    rubAt(game, {600, 600}, 120);
+    game.rub({600, 600}, 120);
     EXPECT_FALSE(game.shown("phase2_tool-used.png"));
 }
 
 TEST_F(Bedroom, NoHintPointsAtFinishedWork) {
     reach(kVacuum);
     game.down(kHisHand);
-    rubAt(game, {600, 200}, 54);  // enough for the small patch only
+    game.rub({600, 200}, 54);  // enough for the small patch only
     game.up();
     game.down(kHisHand);
     EXPECT_EQ(game.allShown("Arrow.png").size(), 1);
@@ -200,7 +200,7 @@ void PrintTo(const Moment& moment, std::ostream* out) { *out << moment.name; }
 
 void holdAt(Game& game, Point from, Point to, int rubs = 1) {
     game.down(from);
-    rubAt(game, to, rubs);
+    game.rub(to, rubs);
 }
 
 constexpr std::array<Moment, 6> kMoments{{
@@ -220,7 +220,7 @@ constexpr std::array<Moment, 6> kMoments{{
     {"TouchesOff", kTowel,
      [](Game& game) {
          holdAt(game, {241, 322}, {534, 540}, 39);
-         rubAt(game, {538, 320}, 29);
+         game.rub({538, 320}, 29);
      }},
     {"HoldingAPiece", "*_puzzal.png",
      [](Game& game) {
@@ -283,4 +283,4 @@ TEST_F(Bedroom, AShutBasinPopupStaysShutAndTakesNoTouches) {
 }
 
 }  // namespace
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

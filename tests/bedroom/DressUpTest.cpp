@@ -5,7 +5,7 @@
 #include "Classes/bedroom/phase2_bad_room_view.h"
 #include "tests/support/Game.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 struct List {
@@ -104,4 +104,4 @@ TEST_F(DressUp, AListWhosePageIsStillTurningGivesWayToTheNext) {
 }
 
 }  // namespace
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

@@ -5,7 +5,7 @@
 #include "engine/scene/Sprite.h"
 #include "tests/bedroom/BedroomPlayer.h"
 
-namespace sunquill {
+namespace sunquill::bedroom {
 namespace {
 
 using namespace engine;
@@ -44,7 +44,7 @@ Path watchHand(Game& game) {
 void imitate(Game& game, const Path& path) {
     game.down(path.front());
     if (const Node* const arrow = game.shown("Arrow.png")) {
-        rubAt(game, arrow->toWorld(kArrowTip), 70);
+        game.rub(arrow->toWorld(kArrowTip), 70);
     } else {
         for (const Point point : path) game.move(point);
     }
@@ -67,4 +67,4 @@ TEST(BedroomHints, LeadFromTheFirstHeapOfDustToTheEnd) {
 }
 
 }  // namespace
-}  // namespace sunquill
+}  // namespace sunquill::bedroom

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-namespace sunquill {
-namespace checkin {
+namespace sunquill::checkin {
 namespace {
 
 using namespace engine;
@@ -110,17 +109,14 @@ bool serveGuest(Game& game) {
     return takeTurnsUntil(game, [&] { return guestHasKeyCard(game); });
 }
 
-}  // namespace checkin
-
 void playCheckIn(Game& game) {
     constexpr int kGuestsInRound = 6;
     for (int guest = 0; guest < kGuestsInRound; ++guest) {
-        ASSERT_TRUE(checkin::serveGuest(game)) << "stuck at " << game.time() << " s";
-        const bool nextGuestCame =
-            game.waitUntil([&] { return !checkin::guestHasKeyCard(game); }, 5);
+        ASSERT_TRUE(serveGuest(game)) << "stuck at " << game.time() << " s";
+        const bool nextGuestCame = game.waitUntil([&] { return !guestHasKeyCard(game); }, 5);
         if (!nextGuestCame) return;
     }
     ADD_FAILURE() << "a seventh guest has come";
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::checkin

@@ -2,12 +2,10 @@
 
 #include "tests/support/Game.h"
 
-namespace sunquill {
+namespace sunquill::checkin {
 
 // Serves guests by touches alone, from wherever the level stands, until the desk stays empty.
 void playCheckIn(Game& game);
-
-namespace checkin {
 
 // What the desk is asking for, as far as can be seen.
 enum class Task { none, luggage, passport, wish, signature, keyCard };
@@ -27,5 +25,4 @@ engine::Node* wishedOption(Game& game);
 // A zigzag across the signature pad, `rise` above its middle.
 void scribble(Game& game, float rise = 0);
 
-}  // namespace checkin
-}  // namespace sunquill
+}  // namespace sunquill::checkin

@@ -6,10 +6,8 @@
 #include "Classes/shell/LevelScreen.h"
 #include "tests/checkin/CheckInPlayer.h"
 
-namespace sunquill {
+namespace sunquill::checkin {
 namespace {
-
-using namespace checkin;
 
 constexpr int kLevel = 6;
 constexpr char kSceneReport[] = "sendScreen sunquill_Phase_6";
@@ -250,4 +248,4 @@ TEST_F(CheckIn, ACardTakenBeforeThePrinterStartsIsNotPrintedAfterwards) {
 }
 
 }  // namespace
-}  // namespace sunquill
+}  // namespace sunquill::checkin

@@ -4,8 +4,7 @@
 
 #include "engine/core/Text.h"
 
-namespace sunquill {
-namespace decorate {
+namespace sunquill::decorate {
 namespace {
 
 using namespace engine;
@@ -57,10 +56,7 @@ void chooseItem(Game& game, int category, int variant, Point offCentre) {
         << "category " << category << ", variant " << variant;
 }
 
-}  // namespace decorate
-
 void playDecorate(Game& game) {
-    using namespace decorate;
     game.wait(kListSeconds);  // whatever is sliding or flying comes to rest
     for (int category = 1; category <= std::ssize(kItemNames); ++category) {
         ASSERT_NO_FATAL_FAILURE(openCategory(game, category));
@@ -69,4 +65,4 @@ void playDecorate(Game& game) {
     }
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::decorate

@@ -4,14 +4,13 @@
 
 #include "tests/support/Game.h"
 
-namespace sunquill {
+namespace sunquill::decorate {
 
 // Changes each of the six categories of the running level 7 to a variant of its own whim, by
 // touches alone and from whatever state the panels are in.
 void playDecorate(Game& game);
 
 // The single steps, for tests that go their own way. Categories and variants count from 1.
-namespace decorate {
 
 inline constexpr const char* kClosingVoice = "THE ROOM LOOKS BEAUTIFUL NOW .mp3";
 
@@ -33,5 +32,4 @@ void openCategory(Game& game, int category, engine::Point offCentre = {});
 // Taps an item of the open category, and waits until it is in the room.
 void chooseItem(Game& game, int category, int variant, engine::Point offCentre = {});
 
-}  // namespace decorate
-}  // namespace sunquill
+}  // namespace sunquill::decorate

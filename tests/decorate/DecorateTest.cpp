@@ -7,10 +7,9 @@
 #include "engine/render/Png.h"
 #include "tests/decorate/DecoratePlayer.h"
 
-namespace sunquill {
+namespace sunquill::decorate {
 namespace {
 
-using namespace decorate;
 using testing::UnorderedElementsAreArray;
 
 enum { kBed = 1, kFloor, kWindow, kLamps, kWall, kBedBack };
@@ -220,4 +219,4 @@ TEST_F(DecorateTest, TheCleanerSulksOnTimeWhateverTheTouchesUntilTheNextOne) {
 }
 
 }  // namespace
-}  // namespace sunquill
+}  // namespace sunquill::decorate

@@ -4,8 +4,7 @@
 
 #include "Classes/firstaid/Phase8.h"
 
-namespace sunquill {
-namespace firstaid {
+namespace sunquill::firstaid {
 namespace {
 
 constexpr Point kChairSeat{620, 300};
@@ -135,8 +134,6 @@ void treatPatient(Game& game, Slot first, Point offCentre) {
     FAIL() << "the patient could not be treated";
 }
 
-}  // namespace firstaid
+void playFirstAid(Game& game) { treatPatient(game, Slot::upper); }
 
-void playFirstAid(Game& game) { firstaid::treatPatient(game, firstaid::Slot::upper); }
-
-}  // namespace sunquill
+}  // namespace sunquill::firstaid

@@ -2,14 +2,13 @@
 
 #include "tests/support/Game.h"
 
-namespace sunquill {
+namespace sunquill::firstaid {
 
 // Treats the patient of the running level 8, from whatever state the visit is in, by touches
 // alone. If that patient is already leaving, it treats the next.
 void playFirstAid(Game& game);
 
 // The single steps, for tests that go their own way.
-namespace firstaid {
 
 enum class Slot { upper, lower };
 
@@ -33,5 +32,4 @@ void useTool(Game& game, Slot slot, engine::Point offCentre = {});
 // The same as `playFirstAid`, with a choice of which tool to begin with.
 void treatPatient(Game& game, Slot first, engine::Point offCentre = {});
 
-}  // namespace firstaid
-}  // namespace sunquill
+}  // namespace sunquill::firstaid

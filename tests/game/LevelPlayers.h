@@ -16,7 +16,7 @@ namespace sunquill {
 
 // In the order of the levels.
 inline constexpr std::array<void (*)(Game&), kLevelCount> kLevelPlayers{
-    playPool, playBedroom, playRepair,   playBeach,
-    playMaze, playCheckIn, playDecorate, playFirstAid};
+    pool::playPool, bedroom::playBedroom, repair::playRepair,     beach::playBeach,
+    maze::playMaze, checkin::playCheckIn, decorate::playDecorate, firstaid::playFirstAid};
 
 }  // namespace sunquill

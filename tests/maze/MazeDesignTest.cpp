@@ -8,10 +8,8 @@
 
 // The pictures are the design of the rounds: these tests hold whoever redraws one to it.
 
-namespace sunquill {
+namespace sunquill::maze {
 namespace {
-
-using namespace maze;
 
 constexpr const char* kDais = "phase5_lounge.png";
 constexpr Point kRug{494, 370};
@@ -168,4 +166,4 @@ TEST_F(MazeDesign, HeReachesTheDoorBeforeTheWallBesideIt) {
 }
 
 }  // namespace
-}  // namespace sunquill
+}  // namespace sunquill::maze

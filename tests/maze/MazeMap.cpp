@@ -4,7 +4,7 @@
 #include <map>
 #include <queue>
 
-namespace sunquill {
+namespace sunquill::maze {
 
 using namespace engine;
 
@@ -84,4 +84,4 @@ std::vector<Point> MazeMap::straightened(const std::vector<Point>& steps, float 
     return corners;
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::maze

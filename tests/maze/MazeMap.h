@@ -4,7 +4,7 @@
 
 #include "tests/support/Game.h"
 
-namespace sunquill {
+namespace sunquill::maze {
 
 // The running round as a child sees it: the boy, the door, and the boxes of all the walls and
 // furniture, whether or not the game would let him through them. Places are the boy's centre.
@@ -31,4 +31,4 @@ private:
     std::vector<engine::Rect> boxes_;
 };
 
-}  // namespace sunquill
+}  // namespace sunquill::maze

@@ -5,11 +5,10 @@
 #include "engine/scene/Director.h"
 #include "tests/maze/MazeMap.h"
 
-namespace sunquill {
+namespace sunquill::maze {
 
 using namespace engine;
 
-namespace maze {
 namespace {
 
 constexpr Point kFingerFromBoy{0, -20};
@@ -57,12 +56,10 @@ bool awaitNextRound(Game& game) {
            game.waitUntil([&] { return !director().isChangingScene(); }, 2);
 }
 
-}  // namespace maze
-
 void playMaze(Game& game) {
     do {
-        maze::solveRound(game);
-    } while (maze::awaitNextRound(game));
+        solveRound(game);
+    } while (awaitNextRound(game));
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::maze

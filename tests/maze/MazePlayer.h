@@ -2,13 +2,12 @@
 
 #include "tests/support/Game.h"
 
-namespace sunquill {
+namespace sunquill::maze {
 
 // Finishes the running level 5 from whatever state it is in, by touches alone.
 void playMaze(Game& game);
 
 // The single steps, for tests that go their own way.
-namespace maze {
 
 // Every round leaves a way this much wider than the boy.
 inline constexpr float kMargin = 30;
@@ -25,5 +24,4 @@ void solveRound(Game& game);
 // After a solved round: true once the next has faded in, false when none comes.
 bool awaitNextRound(Game& game);
 
-}  // namespace maze
-}  // namespace sunquill
+}  // namespace sunquill::maze

@@ -5,10 +5,9 @@
 #include "engine/scene/Label.h"
 #include "tests/maze/MazePlayer.h"
 
-namespace sunquill {
+namespace sunquill::maze {
 namespace {
 
-using namespace maze;
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -190,4 +189,4 @@ TEST_F(MazeTest, LeavingJustBeforeTheNextRoundIsFinal) {
 }
 
 }  // namespace
-}  // namespace sunquill
+}  // namespace sunquill::maze

@@ -4,7 +4,7 @@
 
 #include "Classes/shell/SettingPanel.h"
 
-namespace sunquill {
+namespace sunquill::pool {
 namespace {
 
 constexpr int kMostSteps = 80;
@@ -81,4 +81,4 @@ void playPoolUntil(Game& game, const std::string& picture) {
     playUntil(game, [&] { return game.shown(picture) != nullptr; });
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::pool

@@ -3,7 +3,7 @@
 #include "tests/support/Game.h"
 
 // Plays level 1 by touches alone, choosing each one from what the screen shows.
-namespace sunquill {
+namespace sunquill::pool {
 
 // From wherever the level stands, until the next-level button pulses.
 void playPool(Game& game);
@@ -24,4 +24,4 @@ inline constexpr const char* kSprayIcon = "Phase1_panel_char_tool1.png";
 inline constexpr const char* kDrinkIcon = "Phase1_panel_char_tool2.png";
 inline constexpr const char* kTowelIcon = "Phase1_panel_char_tool3.png";
 
-}  // namespace sunquill
+}  // namespace sunquill::pool

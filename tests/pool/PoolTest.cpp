@@ -5,7 +5,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "tests/pool/PoolPlayer.h"
 
-namespace sunquill {
+namespace sunquill::pool {
 namespace {
 
 using testing::ElementsAre;
@@ -310,4 +310,4 @@ TEST_F(Pool, TheChildrenSulkWhenLeftAloneUntilTheNextTouch) {
 }
 
 }  // namespace
-}  // namespace sunquill
+}  // namespace sunquill::pool

@@ -9,10 +9,8 @@
 #include "engine/storage/Files.h"
 #include "tests/repair/RepairPlayer.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 namespace {
-
-using namespace repair;
 
 constexpr Pixel kPaper{255, 255, 255, 255};
 constexpr Pixel kBlue{51, 51, 255, 255};
@@ -254,4 +252,4 @@ TEST_F(ColouringPageTest, ThePaintingSurvivesTheLossOfTheContext) {
 }
 
 }  // namespace
-}  // namespace sunquill
+}  // namespace sunquill::repair

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-namespace sunquill {
-namespace repair {
+namespace sunquill::repair {
 namespace {
 
 constexpr Point kArrowTip{25, -25};
@@ -87,11 +86,7 @@ void choosePicture(Game& game, int number) {
     game.wait(2);
 }
 
-}  // namespace repair
-
 namespace {
-
-using namespace repair;
 
 constexpr int kMostTurns = 40;
 
@@ -164,4 +159,4 @@ void playRepair(Game& game) {
     ADD_FAILURE() << "level 3 could not be finished";
 }
 
-}  // namespace sunquill
+}  // namespace sunquill::repair

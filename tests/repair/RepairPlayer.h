@@ -3,13 +3,12 @@
 #include "Classes/repair/RepairTables.h"
 #include "tests/support/Game.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 
 // Finishes the running level 3 from whatever state it is in, by touches alone.
 void playRepair(Game& game);
 
 // The single steps, for tests that go their own way.
-namespace repair {
 
 // Pages to the tool and puts a finger down on it. False when it cannot be had just now.
 bool takeTool(Game& game, ToolNumber number, Point offCentre = {});
@@ -28,5 +27,4 @@ void joinWires(Game& game);
 void fitGlass(Game& game, std::size_t pieces = 6);
 void choosePicture(Game& game, int number);
 
-}  // namespace repair
-}  // namespace sunquill
+}  // namespace sunquill::repair

@@ -4,10 +4,9 @@
 #include "Classes/shell/LevelScreen.h"
 #include "tests/repair/RepairPlayer.h"
 
-namespace sunquill {
+namespace sunquill::repair {
 namespace {
 
-using namespace repair;
 using enum ToolNumber;
 
 constexpr Point kLeftBulb{267, 545};
@@ -245,4 +244,4 @@ TEST_F(RepairTest, ALevelEnteredOverAnOpenViewHasItsSettingsPanel) {
 }
 
 }  // namespace
-}  // namespace sunquill
+}  // namespace sunquill::repair

@@ -114,6 +114,10 @@ bool Game::dragNode(const Node* node, const std::vector<Point>& path) {
     return true;
 }
 
+void Game::rub(Point point, int moves) {
+    for (int count = 0; count < moves; ++count) move(point + Point{count % 2 ? 4.0f : -4.0f, 0});
+}
+
 Node* Game::pageTo(const std::string& item, const Node* arrow) {
     for (int page = 0; page <= kMostPages; ++page) {
         for (Node* const node : allShown(item)) {

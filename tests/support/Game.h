@@ -87,6 +87,8 @@ public:
         return dragNode(shown(picture), path);
     }
 
+    // Moves the finger that is down to and fro about the point.
+    void rub(engine::Point point, int moves);
     // Taps a strip's arrow, and lets it settle, until the middle of the item can be seen. Null
     // when that way does not lead to it.
     engine::Node* pageTo(const std::string& item, const engine::Node* arrow);

@@ -104,7 +104,7 @@ Figures probePatients() {
     const auto memoryOver = [&](int patients) {
         Samples memory;
         while (memory.count() < patients) {
-            playFirstAid(game);
+            firstaid::playFirstAid(game);
             game.forgetEvents();
             memory.add(memoryMib("VmRSS:"));
         }

@@ -39,7 +39,7 @@ void playMenus(Game& game) {
 
 // One patient has only two of the ailments.
 void playPatients(Game& game) {
-    for (int patient = 0; patient < 6; ++patient) playFirstAid(game);
+    for (int patient = 0; patient < 6; ++patient) firstaid::playFirstAid(game);
 }
 
 template <class Layer>
@@ -58,15 +58,15 @@ std::span<const Subject> subjects() {
     static const std::array kSubjects{
         subject<Main_Screen>("main", 0, playMenus),
         subject<LevelScreen>("levels", 0, playMenus),
-        subject<Phase1>("pool", 1, playPool),
-        subject<phase_2>("dress-up", 2, playBedroom),
-        subject<phase2_bad_room_view>("bedroom", 2, playBedroom),
-        subject<Phase3>("repair", 3, playRepair),
-        subject<Phase4>("beach", 4, playBeach),
-        subject<phase5>("maze", 5, playMaze),
-        subject<Phase_6>("check-in", 6, playCheckIn),
-        subject<Phase7>("decorate", 7, playDecorate),
-        subject<Phase8>("first-aid", 8, playPatients),
+        subject<pool::Phase1>("pool", 1, pool::playPool),
+        subject<bedroom::phase_2>("dress-up", 2, bedroom::playBedroom),
+        subject<bedroom::phase2_bad_room_view>("bedroom", 2, bedroom::playBedroom),
+        subject<repair::Phase3>("repair", 3, repair::playRepair),
+        subject<beach::Phase4>("beach", 4, beach::playBeach),
+        subject<maze::phase5>("maze", 5, maze::playMaze),
+        subject<checkin::Phase_6>("check-in", 6, checkin::playCheckIn),
+        subject<decorate::Phase7>("decorate", 7, decorate::playDecorate),
+        subject<firstaid::Phase8>("first-aid", 8, playPatients),
     };
     return kSubjects;
 }

@@ -47,7 +47,7 @@ Figures probeVacuum() {
     Game& game = stage.game();
     stage.drawingInterval = 10;
     game.level(2);
-    playBedroomUntil(game, kVacuum);
+    bedroom::playBedroomUntil(game, kVacuum);
 
     const auto settledFrame = [&] {
         game.wait(kSettleSeconds);
@@ -56,8 +56,7 @@ Figures probeVacuum() {
     const double before = settledFrame();
     game.down(centreOf(*game.shown(kVacuum)));
     game.move(kCleanFloor);
-    const Samples moving =
-        timeFrames(stage, &FrameTime::own, [&] { rubAt(game, kCleanFloor, 2000); });
+    const Samples moving = timeFrames(stage, &FrameTime::own, [&] { game.rub(kCleanFloor, 2000); });
     EXPECT_TRUE(game.shown("phase2_tool-used.png")) << "the vacuum was not held to the end";
     game.up();
     return {{"before", before}, {"moving99", moving.percentile(99)}, {"after", settledFrame()}};
