@@ -4,7 +4,7 @@ namespace sunquill {
 
 SkeletonSprite* SkeletonSprite::create(const std::string& file, SkeletonAnimation* skeleton) {
     ENGINE_ASSERT(!file.empty(), "Invalid filename for sprite");
-    SkeletonSprite* const sprite = make<SkeletonSprite>(file, skeleton);
+    auto* const sprite = make<SkeletonSprite>(file, skeleton);
     return sprite->texture() ? skeleton->addChild(sprite) : nullptr;
 }
 

@@ -11,8 +11,8 @@ protected:
     struct Witness final : CopyableStep<Witness, IntervalStep> {
         Witness(float seconds, std::string label, std::vector<std::string>* diary)
             : CopyableStep(seconds), name(std::move(label)), lines(diary) {}
-        void start(Node& node) override {
-            IntervalStep::start(node);
+        void start(Node& target) override {
+            IntervalStep::start(target);
             lines->push_back("start " + name);
         }
         void stop(Node& /*node*/) override { lines->push_back("stop " + name); }

@@ -15,7 +15,7 @@ TEST(FuzzCases, NoneBreaksItsReader) {
         ASSERT_NE(target, nullptr) << folder;
         const Sandbox sandbox;
         for (const auto& file : std::filesystem::directory_iterator(folder)) {
-            std::cout << file << std::endl;
+            std::cout << file << '\n' << std::flush;  // names the culprit, should it crash
             target(sandbox, engine::readFile(file).value());
         }
     }

@@ -32,7 +32,7 @@ TEST_F(MutableTextureTest, EachFormatStoresAndReadsBackAPixel) {
         {RGB5A1, {0x95, 0x11}, {0x10, 0x30, 0x50, 0xff}},
     };
     for (const auto& [format, stored, read] : cases) {
-        const int size = static_cast<int>(stored.size());
+        const std::size_t size = stored.size();
         MutableTexture* const texture = blank(format, size);
         EXPECT_TRUE(texture->setPixelAt({2.9f, 1.9f}, {0x12, 0x34, 0x56, 0x78}));
         EXPECT_THAT(std::span(texture->getTexData()).subspan(6 * size, size),

@@ -41,8 +41,10 @@ Image paintOf(const std::vector<Node*>& sprites) {
         for (int row = 0; row < picture.height(); ++row) {
             for (int column = 0; column < picture.width(); ++column) {
                 const Point place = toWindow.apply(Point{column + 0.5f, row + 0.5f});
-                if (picture.at(column, row).alpha > 128 && paint.contains(place.x, place.y)) {
-                    paint.at(place.x, place.y).alpha = kOpaque;
+                const int x = static_cast<int>(place.x);
+                const int y = static_cast<int>(place.y);
+                if (picture.at(column, row).alpha > 128 && paint.contains(x, y)) {
+                    paint.at(x, y).alpha = kOpaque;
                 }
             }
         }
@@ -51,8 +53,8 @@ Image paintOf(const std::vector<Node*>& sprites) {
 }
 
 bool hasPaint(const Image& paint, const Rect& area) {
-    for (int y = area.y; y <= area.top(); ++y) {
-        for (int x = area.x; x <= area.right(); ++x) {
+    for (int y = static_cast<int>(area.y); y <= area.top(); ++y) {
+        for (int x = static_cast<int>(area.x); x <= area.right(); ++x) {
             if (paint.contains(x, y) && paint.at(x, y).alpha > 0) return true;
         }
     }

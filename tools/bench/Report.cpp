@@ -64,7 +64,7 @@ void writeMachine(std::ostream& page) {
 
 void writeRow(std::ostream& page, const std::vector<std::string>& cells) {
     for (const std::string& cell : cells) page << "| " << cell << ' ';
-    page << '|' << std::endl;
+    page << "|\n" << std::flush;
 }
 
 void writeHead(std::ostream& page, const std::vector<std::string>& cells) {

@@ -72,7 +72,7 @@ Figures probeCanvas() {
     Stage stage;
     Game& game = stage.game();
     director().replaceScene(FloodFill::scene());
-    FloodFill* const canvas = game.layer<FloodFill>();
+    auto* const canvas = game.layer<FloodFill>();
     canvas->createTexture("White_square1.png");
     paintMode() = {.paint_work_problem_solve = true, .rand_texture_work = true};
 

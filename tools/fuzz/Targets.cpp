@@ -188,8 +188,9 @@ void script(const Sandbox& /*sandbox*/, std::string_view bytes) {
 
     // A shot would be written wherever a mutation says. A mark is read in the same way.
     std::string text(bytes);
-    for (std::size_t at; (at = text.find("shot")) != std::string::npos;)
+    for (std::size_t at; (at = text.find("shot")) != std::string::npos;) {
         text.replace(at, 4, "mark");
+    }
 
     int frames = 0;
     playback::Playback game({.runFrame = [&frames] {
@@ -200,7 +201,7 @@ void script(const Sandbox& /*sandbox*/, std::string_view bytes) {
         std::istringstream lines(text);
         playScript(lines, game);
     } catch (const OutOfTime&) {
-        // A script may rightly ask for hours.
+        return;  // a script may rightly ask for hours
     }
 }
 
