@@ -102,9 +102,10 @@ void writeTheRest(const path& program, std::ostream& page) {
     row("launch to the main screen", medianOfRuns(program, "start-up", "up"), 2 * bareStart,
         "%.0f ms", format("a bare GL window takes %.0f ms", bareStart));
 
-    const Figures sounds = run(program, "sounds");
-    row("starting any sound for the first time", sounds.at("asking"), kOwnWorkLimit, "%.2f ms",
-        format("another thread decodes it, in at most %.0f ms", sounds.at("decoding")));
+    row("starting any sound for the first time", medianOfRuns(program, "sounds", "asking"),
+        kOwnWorkLimit, "%.2f ms",
+        format("another thread decodes it, in at most %.0f ms",
+               medianOfRuns(program, "sounds", "decoding")));
 
     row("peak memory over the menus and all levels", run(program, "all-levels").at("peak"), 175,
         "%.0f MiB", format("a bare GL window takes %.0f MiB", run(bareWindow, "").at("peak")));
