@@ -2,7 +2,7 @@
 
 #include "Classes/beach/Phase4.h"
 #include "Classes/kit/Looks.h"
-#include "Classes/kit/Motions.h"
+#include "Classes/kit/Pointers.h"
 #include "Classes/kit/Sky.h"
 #include "engine/particles/ParticleSystem.h"
 
@@ -125,13 +125,11 @@ SkeletonSprite* Phase4::addWorn(ToolId id, const std::string& picture, const cha
     return sprite;
 }
 
-// They bob all the time, and are shown by their scale.
 void Phase4::addArrows() {
     static_assert(kArrows.size() == kArrowCount);
     for (std::size_t index = 0; index < kArrows.size(); ++index) {
         const auto [position, rotation, bounce] = kArrows[index];
-        arrows[index] = addSprite(this, "Arrow.png", position, {.scale = 0, .rotation = rotation});
-        arrows[index]->run(bob(1, 0.7f, bounce, position));
+        arrows[index] = addBobbingArrow(this, position, bounce, {.rotation = rotation});
     }
     for (Tool& each : tools) each.target = arrows[each.facts->arrow];
     tool(ToolId::gun).target = arrows[kTapArrow];
@@ -139,9 +137,8 @@ void Phase4::addArrows() {
 
 void Phase4::addDragCopies() {
     for (Tool& each : tools) {
-        each.dragged = each.facts->usedTool == 0
-                           ? each.shelf
-                           : addSprite(this, each.facts->dragPicture(), kParked, {.scale = 0});
+        each.dragged =
+            each.facts->usedTool == 0 ? each.shelf : addParked(this, each.facts->dragPicture());
     }
     sprayMist = addParticles(tool(ToolId::spray).dragged, "GunSparyParticle.plist", {16, 105},
                              {.z = -1, .scale = 0, .rotation = -45});

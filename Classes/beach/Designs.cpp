@@ -1,6 +1,7 @@
 // Once the cap or the towel is on, a panel offers its designs. No request holds both.
 
 #include "Classes/beach/Phase4.h"
+#include "Classes/kit/Previews.h"
 
 namespace sunquill::beach {
 namespace {
@@ -58,31 +59,29 @@ void Phase4::towel_DoneAction() {
 }
 
 void Phase4::chooseDesign(const DesignFacts& facts, MenuItem* item) {
-    showLook(kLookAtPanel);
+    glance(kLookAtPanel);
     playEffect("tap button.mp3");
     designChoice = item->tag();
     pulseOnly(item);
     designPanel->setDesignsEnabled(false);
 
-    designPreview->setPosition(touchPoint);
-    designPreview->setPicture(format(facts.previewPictures, designChoice));
-    designPreview->stopAllActions();
-    designPreview->run(delay(0.5f), together(moveTo(0.8f, facts.previewTarget), scaleTo(0.5f, 1)));
+    launchPreview(designPreview, format(facts.previewPictures, designChoice), touchPoint,
+                  sequence(delay(0.5f), flyTo(facts.previewTarget, 0.8f, 0.5f)));
     scheduleOnce(facts.onLanding, 1);
 }
 
 void Phase4::wearDesign(const DesignFacts& facts, Sprite* worn, const char* pictures) {
-    showLook(facts.look);
+    glance(facts.look);
     playEffect("object selection sticker.mp3");
     scheduleOnce(&Phase4::Appreciation, 0.1f);
-    addParticles(this, "ToolCompleteParticle.plist", facts.sparkle, {.z = 10000});
+    addParticles(this, kTaskBurst, facts.sparkle, {.z = kFrontZ});
     designPanel->setDesignsEnabled(true);
     designPreview->setScale(0);
     worn->setPicture(format(pictures, designChoice));
 }
 
 void Phase4::finishDesigning() {
-    showLook(kLookAtPanel);
+    glance(kLookAtPanel);
     designPanel->slideOut(0.5f);
     checkAfterShrink();
 }

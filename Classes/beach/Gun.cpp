@@ -1,7 +1,7 @@
 // The water gun is set under the tap, filled by turning the tap on and off, and given to the child.
 
 #include "Classes/beach/Phase4.h"
-#include "Classes/kit/SoundAction.h"
+#include "Classes/kit/Pointers.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace sunquill::beach {
@@ -25,7 +25,7 @@ void Phase4::addTap() {
     tapSprite = isFirstChild() ? addSprite(this, "Ph4_tap-off.png", {80, 404}, {.anchor = Point{}})
                                : addSprite(this, "Ph4_tap-off.png", {202, 432});
     tapDummy = addSprite(this, "Ph4_tap-Dummy.png", {269, 434}, {.visible = false});
-    hintHand = addSprite(this, "Indication_Hand_phase2.png", kHandAtTap, {.z = 15, .scale = 0});
+    hintHand = addSprite(this, kSmallHandPicture, kHandAtTap, {.z = 15, .scale = 0});
 }
 
 void Phase4::addWaterDrops() {
@@ -61,7 +61,7 @@ void Phase4::dragGun(Tool& gun) {
     gun.dragged->setPosition(kUnderTap);
     gun.target->setScale(0);
     gun.target = arrows[kGunArrow];
-    showLook("Lookaround_Down_Left_Normal");
+    glance("Lookaround_Down_Left_Normal");
     showHand(0.5f, kHandAtTap, kHandAtTap);
 }
 
@@ -75,7 +75,7 @@ void Phase4::turnTap() {
     hintLayer->HideHint();
     tapSprite->run(rotateTo(0.1f, 2), rotateTo(0.1f, 0));
     playEffect("tap button.mp3");
-    showLook("Ideal_Left_around_EB_Normal");
+    glance("Ideal_Left_around_EB_Normal");
     if (tapState == TapState::running) {
         stopWater();
     } else {
@@ -134,7 +134,7 @@ void Phase4::showHand(float wait, Point from, Point to) {
 void Phase4::shootGun(Tool& gun) {
     gunFilled = false;
     gun.dragged->setScale(0);
-    run(delay(1), SoundAction::create("water pump.mp3", 1.5f));
+    playLater(1, "water pump.mp3", 1.5f);
     grant(gun);
     checkAfterShrink();
 }

@@ -6,51 +6,34 @@
 namespace sunquill::beach {
 namespace {
 
-struct LookSound {
-    const char* girl = nullptr;
-    const char* boy = nullptr;
-};
-constexpr LookSound kLaugh{"GIRL HAPPY.mp3", "BOY LAUGH.mp3"};
-constexpr LookSound kLeft{"EYE LEFT.mp3", "BOY EYE ROTATE LEFT.mp3"};
-constexpr LookSound kRight{"EYE RIGHT.mp3", "BOY EYE ROTATE RIGHT.mp3"};
-constexpr LookSound kRoll{"EYE DOWN.mp3", "BOY EYE ROTATE.mp3"};
-constexpr LookSound kAha{"AHA.mp3", "BOY EYE ROTATE.mp3"};
-constexpr LookSound kSilence;
-
-struct ChildLook {
-    const char* animation;
-    LookSound sound;
-
-    Look of(const BeachChild& child) const {
-        return {animation, child.isBoy ? sound.boy : sound.girl};
-    }
-};
+constexpr ChildLook::Sound kLaugh{"GIRL HAPPY.mp3", "BOY LAUGH.mp3"};
+constexpr ChildLook::Sound kAha{"AHA.mp3", "BOY EYE ROTATE.mp3"};
 
 constexpr std::array<ChildLook, 10> kHappyLooks{{
     {"Ideal_Happy_EB", kLaugh},
     {"Ideal_Happy", kLaugh},
-    {"Lookaround_Down_Happy", kRoll},
-    {"Lookaround_Down_Left_Happy", kLeft},
-    {"Lookaround_Down_Right_Happy", kRight},
-    {"Lookaround_Left_Happy", kLeft},
-    {"Lookaround_Right_Happy", kRight},
+    {"Lookaround_Down_Happy", kEyesRoll},
+    {"Lookaround_Down_Left_Happy", kEyesLeft},
+    {"Lookaround_Down_Right_Happy", kEyesRight},
+    {"Lookaround_Left_Happy", kEyesLeft},
+    {"Lookaround_Right_Happy", kEyesRight},
     {"Lookaround_Up_Happy", kAha},
-    {"Ideal_Up_Left_around_EB_Normal", kLeft},
-    {"Ideal_Up_Right_around_EB_Normal", kRight},
+    {"Ideal_Up_Left_around_EB_Normal", kEyesLeft},
+    {"Ideal_Up_Right_around_EB_Normal", kEyesRight},
 }};
 
 constexpr std::array<ChildLook, 11> kSadLooks{{
-    {"Ideal_Left_around_EB_Sad", kLeft},
-    {"Ideal_Right_around_EB_Sad", kRight},
-    {"Ideal_Sad_EB", kSilence},
-    {"Ideal_Up_Left_around_EB_Sad", kLeft},
-    {"Ideal_Up_Right_around_EB_Sad", kRight},
-    {"Lookaround_Down_Left_Sad", kLeft},
-    {"Lookaround_Down_Right_Sad", kRight},
-    {"Lookaround_Down_Sad", kRoll},
-    {"Lookaround_Left_Sad", kLeft},
-    {"Lookaround_Right_Sad", kRight},
-    {"Lookaround_Up_Sad", kRoll},
+    {"Ideal_Left_around_EB_Sad", kEyesLeft},
+    {"Ideal_Right_around_EB_Sad", kEyesRight},
+    {"Ideal_Sad_EB"},
+    {"Ideal_Up_Left_around_EB_Sad", kEyesLeft},
+    {"Ideal_Up_Right_around_EB_Sad", kEyesRight},
+    {"Lookaround_Down_Left_Sad", kEyesLeft},
+    {"Lookaround_Down_Right_Sad", kEyesRight},
+    {"Lookaround_Down_Sad", kEyesRoll},
+    {"Lookaround_Left_Sad", kEyesLeft},
+    {"Lookaround_Right_Sad", kEyesRight},
+    {"Lookaround_Up_Sad", kEyesRoll},
 }};
 
 constexpr std::array kWrongVoices{"A AA NOT THAT 1.mp3", "IT'S A WRONG PICK.mp3"};
@@ -59,18 +42,15 @@ constexpr std::array kPraise{"AMAZING .mp3",      "AWESOME.mp3", "BEAUTIFUL.mp3"
 
 }  // namespace
 
-void Phase4::showLook(const char* animation) {
-    childSkeleton->setToSetupPose();
-    childSkeleton->set(animation, Play::once);
-}
+void Phase4::glance(const char* animation) { playAfresh(childSkeleton, animation); }
 
 void Phase4::Expression() {
-    if (!sadShown) queueLook(childSkeleton, randomRow(kHappyLooks).of(*child), "Ideal");
+    if (!sadShown) queueLook(childSkeleton, randomRow(kHappyLooks).of(child->isBoy), "Ideal");
 }
 
 void Phase4::sad_Expression() {
     sadShown = true;
-    queueLook(childSkeleton, randomRow(kSadLooks).of(*child), "Ideal_Sad");
+    queueLook(childSkeleton, randomRow(kSadLooks).of(child->isBoy), "Ideal_Sad");
 }
 
 // Any touch cheers a sad child up, and keeps a happy one from turning sad.
@@ -82,10 +62,10 @@ void Phase4::cheerUp() {
     }
 }
 
-void Phase4::awaitSadness() { schedule(&Phase4::sad_Expression, 35); }
+void Phase4::awaitSadness() { schedule(&Phase4::sad_Expression, kSecondsUntilSad); }
 
 void Phase4::refuse() {
-    showLook("No");
+    glance("No");
     scheduleOnce(&Phase4::wrong_Sound, 0.1f);
 }
 

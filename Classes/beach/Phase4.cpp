@@ -1,5 +1,7 @@
 #include "Classes/beach/Phase4.h"
 
+#include "Classes/kit/Looks.h"
+
 namespace sunquill::beach {
 namespace {
 
@@ -26,7 +28,7 @@ void Phase4::init() {
     addBurstLayer();
     addSettingPanel();
 
-    schedule(&Phase4::Expression, 4, 3);
+    schedule(&Phase4::Expression, kLookInterval, kFirstLookWait);
     awaitSadness();
     scheduleOnce(&Phase4::hint_Action, 2);
     if (!isFirstChild()) scheduleOnce(&Phase4::rand_Hint, kIdleHintWait);
@@ -37,7 +39,7 @@ void Phase4::init() {
 
 void Phase4::hint_Action() {
     setTouchEnabled(true);
-    showLook("Ideal_Up_Right_around_EB_Normal");
+    glance("Ideal_Up_Right_around_EB_Normal");
     thoughtBubble->run(scaleTo(0.3f, 1, Ease::backOut));
 }
 
@@ -80,18 +82,16 @@ void Phase4::walkOff() {
 void Phase4::phase_Complete() {
     if (!std::exchange(progress().character1_Complete, false)) return;
     pulseNextLevelItem();
-    playEffect("PARTICLE 1.mp3");
-    addParticles(this, "PhaseCompleteParticle.plist", {137, 573}, {.z = 10000});
+    addLevelBurst(this);
 }
 
 void Phase4::navigate() {
     if (hasLeft()) return;
-    markLeft();
     if (child == &BeachChildTable.back()) {
         globals().character = 0;
         progress().is_FirstTime = true;
     }
-    director().replaceScene(scene());
+    reload(&scene);
 }
 
 }  // namespace sunquill::beach

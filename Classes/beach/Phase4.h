@@ -132,7 +132,7 @@ private:
     void addDragCopies();
 
     // Moods.cpp: looks, voices and hints.
-    void showLook(const char* animation);
+    void glance(const char* animation);
     void Expression();
     void sad_Expression();
     void cheerUp();
@@ -227,7 +227,6 @@ private:
     std::array<Tool, kToolCount> tools;
     std::array<Sprite*, kArrowCount> arrows{};
     Tool* held = nullptr;
-    Point touchPoint;
 
     SkeletonSprite* charCap = nullptr;
     SkeletonSprite* charTowel = nullptr;

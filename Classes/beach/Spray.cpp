@@ -16,11 +16,11 @@ void Phase4::sprayChild(Tool& spray) {
 
     if (creamOpacity == int{kOpaque}) {
         spray.done = true;
-        showLook("Ideal_Happy");
+        glance("Ideal_Happy");
         scheduleOnce(&Phase4::spray_EndAction, 3);
         return;
     }
-    showLook("Ideal_Down_around_EB_Normal");
+    glance("Ideal_Down_around_EB_Normal");
     if (spraySoundId == kNoEffect) spraySoundId = audio().loopEffect("Ph4_spray.mp3");
     creamOpacity += kCreamPerStroke;
     creamSprite->setOpacity(static_cast<Opacity>(creamOpacity));
@@ -37,7 +37,7 @@ void Phase4::spray_EndAction() {
     if (held == &spray) held = nullptr;
     releaseSpray(spray);
 
-    showLook("Ideal_Happy");
+    glance("Ideal_Happy");
     burstAt(spray.facts->fitting.burst);
     creamSprite->run(delay(0.5f), fadeTo(0.3f, 0));
     grant(spray, 2.5f);

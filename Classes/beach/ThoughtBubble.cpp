@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Classes/kit/Nodes.h"
+#include "Classes/kit/Bursts.h"
 
 namespace sunquill::beach {
 
@@ -29,8 +29,7 @@ bool ThoughtBubble::sparkleOnce() {
         const Sprite* const icon = ImgHintTool[slot];
         if (!icon || icon->scaleX() > 0 || iconBurstDone[slot]) continue;
         iconBurstDone[slot] = true;
-        playEffect("PARTICLE.mp3");
-        addParticles(this, "Pimple.plist", icon->position());
+        addBurst(this, "Pimple.plist", icon->position(), 0);
         return true;
     }
     return false;

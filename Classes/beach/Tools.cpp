@@ -55,20 +55,20 @@ constinit const std::array<Phase4::ToolFacts, kToolCount> Phase4::kTools = [] {
 // clang-format on
 
 void Phase4::touchesBegan(Touches touches) {
-    touchPoint = pointOf(touches);
+    noteTouch(touches);
     cheerUp();
     if (!held && !touchTapOrGun()) pickFromShelf();
 }
 
 void Phase4::touchesMoved(Touches touches) {
-    touchPoint = pointOf(touches);
+    noteTouch(touches);
     if (!held || tubeState == TubeState::onPump) return;
     follow(*held);
     if (isWanted(*held)) (this->*held->facts->handling.use)(*held);
 }
 
 void Phase4::touchesEnded(Touches touches) {
-    touchPoint = pointOf(touches);
+    noteTouch(touches);
     awaitSadness();
     dropHeldTool();
 }
@@ -99,7 +99,7 @@ void Phase4::takeUp(Tool& tool) {
     tool.dragged->setRotation(0);
     if (isWanted(tool)) tool.target->setScale(1);
     if (thoughtBubble->request().holds(tool.facts->id)) {
-        showLook(tool.facts->pickLook);
+        glance(tool.facts->pickLook);
     } else {
         refuse();
     }
@@ -107,9 +107,9 @@ void Phase4::takeUp(Tool& tool) {
 
 void Phase4::follow(Tool& tool) {
     tool.shelf->setScale(0);
-    showAt(tool.dragged, touchPoint + kAboveFinger);
+    tool.dragged->setScale(1);
     tool.dragged->setZOrder(kDraggedZ);
-    settingPanel->HideSettingPanel();
+    carry(tool.dragged, kAboveFinger);
 }
 
 void Phase4::fitAtTarget(Tool& tool) {
@@ -121,7 +121,7 @@ void Phase4::fitAtTarget(Tool& tool) {
     tool.shelf->run(delay(0.5f), scaleTo(0.5f, 1));
 
     const Fitting& fitting = tool.facts->fitting;
-    showLook(fitting.look ? fitting.look : "Ideal_Happy");
+    glance(fitting.look ? fitting.look : "Ideal_Happy");
     if (fitting.look) childSkeleton->queue("Ideal_Happy", Play::once);
     if (fitting.sound) playEffect(fitting.sound);
     burstAt(fitting.burst, fitting.burstWait);

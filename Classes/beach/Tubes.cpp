@@ -48,7 +48,7 @@ void Phase4::setOnPump(Tool& tube) {
     tubeState = TubeState::onPump;
     tube.target->setScale(0);
     tube.dragged->setPosition(kOnPump);
-    showLook("Ideal_Right_around_EB_Normal");
+    glance("Ideal_Right_around_EB_Normal");
     holdLabel->setScale(1);
     holdLabel->run(forever(fadeTo(0.5f, kOpaque), delay(1), fadeTo(0.5f, 0)));
     scheduleOnce(&Phase4::tube_Hold, 0.2f);
@@ -71,8 +71,7 @@ void Phase4::tube1_Ready() {
 }
 
 void Phase4::stopPumping() {
-    holdLabel->stopAllActions();
-    holdLabel->setScale(0);
+    vanish(holdLabel);
     unschedule(&Phase4::tube_Hold);
     unschedule(&Phase4::tube1_Ready);
 }

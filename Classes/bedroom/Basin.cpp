@@ -1,13 +1,14 @@
 // The fifth step is played in the basin's popup, which may be closed at any moment.
 
 #include "Classes/bedroom/phase2_bad_room_view.h"
+#include "Classes/kit/Pointers.h"
 
 namespace sunquill::bedroom {
 
 void phase2_bad_room_view::addBasin() {
     basinHitBox = addHitBox(this, {917, 501}, 3);
     basinHintHand = addHintHand({956, 553}, 0.8f, -60);
-    puzzleHintHand = addSprite(this, "Indication_Hand_phase2.png", kParked, {.z = 50, .scale = 0});
+    puzzleHintHand = addParked(this, kSmallHandPicture, 50);
     addTowelHints();
     bathLayer = addNode(this, Layer::create(), {}, {.z = 20, .scale = 0});
     furnishBathLayer();

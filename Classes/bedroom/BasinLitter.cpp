@@ -56,7 +56,7 @@ void phase2_bad_room_view::pickUpLitter() {
 void phase2_bad_room_view::dragLitter() {
     if (!heldBathObject) return;
     BathThing& litter = bathObjects[*heldBathObject];
-    carry(litter.sprite);
+    carry(litter.sprite, kAboveFinger);
     litter.sprite->setZOrder(kCarriedZ);
     unschedule(&Bedroom::bath_view_hand_indecation1);
     unschedule(&Bedroom::bath_view_hand_indecation2);

@@ -65,7 +65,7 @@ void phase2_bad_room_view::pickUpPiece() {
 void phase2_bad_room_view::dragPiece() {
     if (!heldPiece) return;
     Sprite* const piece = puzzlePieces[*heldPiece].sprite;
-    carry(piece);
+    carry(piece, kAboveFinger);
     piece->setZOrder(kPieces[*heldPiece].carriedZ);
     hidePuzzleHint();
     for (const auto hint : kPuzzleHints) unschedule(hint);
@@ -109,10 +109,7 @@ void phase2_bad_room_view::hintPiece(std::size_t index) {
     scheduleOnce(next, kSeconds);
 }
 
-void phase2_bad_room_view::hidePuzzleHint() {
-    puzzleHintHand->stopAllActions();
-    puzzleHintHand->setScale(0);
-}
+void phase2_bad_room_view::hidePuzzleHint() { vanish(puzzleHintHand); }
 
 void phase2_bad_room_view::lest_tools_work() {
     if (!allDone(puzzlePieces)) return;

@@ -61,7 +61,7 @@ void phase2_bad_room_view::pickUpTowel() {
 void phase2_bad_room_view::dragTowel() {
     if (!towelHeld) return;
     towelSprite->stopAllActions();
-    carry(towelSprite);
+    carry(towelSprite, kAboveFinger);
     for (std::size_t index = 0; index < dirtSpots.size(); ++index) {
         if (meets(towelSprite, dirtSpots[index].sprite)) return rubDirt(index);
     }

@@ -46,8 +46,9 @@ void phase2_bad_room_view::main_textuerchange() {
 }
 
 void phase2_bad_room_view::menu_Action(MenuItem* item) {
-    if (item->tag() != Chooser::kDoneTag)
+    if (item->tag() != Chooser::kDoneTag) {
         return turnCoverPage(item->tag() == Chooser::kNextTag ? 1 : -1);
+    }
     playEffect("tap button.mp3");
     covers.slideOut(1);
     scheduleOnce(&Bedroom::go_the_third_tools_used, 2.2f);

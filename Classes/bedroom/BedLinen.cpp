@@ -73,7 +73,7 @@ void phase2_bad_room_view::pickUpBedHandTool() {
 void phase2_bad_room_view::dragBedHandTool() {
     if (!bedHandHeld) return;
     and_work_hand_hint();
-    carry(bedHandTool);
+    carry(bedHandTool, kAboveFinger);
     if (meets(bedHandTool, bedHandPoint)) dropBedHandTool();
 }
 

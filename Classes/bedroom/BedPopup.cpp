@@ -1,6 +1,7 @@
 // The bed from above: both pillows go to its head, then the sheet is pulled down.
 
 #include "Classes/bedroom/phase2_bad_room_view.h"
+#include "Classes/kit/Pointers.h"
 
 namespace sunquill::bedroom {
 namespace {
@@ -50,7 +51,7 @@ void phase2_bad_room_view::addBedPopup() {
         pillow.sprite =
             addSprite(bedPopupLayer, facts.picture, facts.start, {.rotation = facts.startAngle});
         pillow.target = addHitBox(bedPopupLayer, facts.target, kHitBoxScale, facts.targetAngle);
-        pillow.hintHand = addSprite(this, "Indication_Hand_phase2.png", facts.hint.from,
+        pillow.hintHand = addSprite(this, kSmallHandPicture, facts.hint.from,
                                     {.z = 50, .scale = 0, .anchor = Point{0, 1}});
         pillow.hintHand->setFlippedX(facts.hint.flipped);
     }
@@ -76,7 +77,7 @@ void phase2_bad_room_view::dragPillow() {
     if (!heldPillow) return;
     const Pillow& pillow = pillows[*heldPillow];
     pillow.sprite->setZOrder(25);
-    carry(pillow.sprite);
+    carry(pillow.sprite, kAboveFinger);
     hidePillowHints();
     if (meets(pillow.sprite, pillow.target)) placePillow(*std::exchange(heldPillow, {}));
 }
@@ -104,8 +105,7 @@ void phase2_bad_room_view::placePillow(std::size_t index) {
 
 void phase2_bad_room_view::pillow_partical(Point point) {
     settingPanel->ShowSettingPanel();
-    playEffect("PARTICLE.mp3");
-    addParticles(this, "cover_feathers_pillow_blue.plist", point, {.z = 50});
+    addBurst(this, "cover_feathers_pillow_blue.plist", point, 50);
 }
 
 void phase2_bad_room_view::bad_view_hint() {
@@ -138,10 +138,7 @@ void phase2_bad_room_view::hintPillow(std::size_t index) {
 }
 
 void phase2_bad_room_view::hidePillowHints() {
-    for (const Pillow& pillow : pillows) {
-        pillow.hintHand->stopAllActions();
-        pillow.hintHand->setScale(0);
-    }
+    for (const Pillow& pillow : pillows) vanish(pillow.hintHand);
 }
 
 // The sheet needs no taking: every move over its middle counts.

@@ -2,13 +2,13 @@
 
 #include "Classes/kit/MenuPanel.h"
 #include "Classes/kit/Motions.h"
-#include "engine/scene/ScrollView.h"
+#include "Classes/kit/Paging.h"
+#include "Classes/kit/Previews.h"
 
 namespace sunquill::bedroom {
 namespace {
 
 constexpr int kItemCount = 8;
-constexpr Opacity kDimmed = 150;
 constexpr float kGoneX = -10000;
 
 }  // namespace
@@ -25,13 +25,13 @@ void Chooser::build(Node* scene, const Layout& layout, const MenuItem::Callback&
     nextMenu = addMenu("phase2_right.png", layout.nextStart, kNextTag, 30);
     previousMenu = addMenu("phase2_left.png", layout.previousStart, kPreviousTag, 30);
     doneMenu = addMenu("phase2_done-process.png", {-1400, 228}, kDoneTag, layout.doneZ);
-    previousMenu->setOpacity(kDimmed);
+    lightArrow(previousMenu, false);
 
     const auto items = numberedItems(layout.itemPictures, kItemCount, onItem);
     for (MenuItem* const item : items) item->setScale(layout.itemScale);
     itemMenu_ = MenuPanel::createWithArray(items);
     itemMenu_->alignHorizontally(layout.gap);
-    strip_ = addNode(panel, ScrollView::create({590, 200}), {layout.viewX, -19})->container();
+    strip_ = addStripView(panel, {590, 200}, {layout.viewX, -19});
     strip_->setPosition({-1200, 0});
     addNode(strip_, itemMenu_, {layout.rowX, 100});
 }
@@ -53,25 +53,23 @@ void Chooser::slideOut(float seconds) {
 }
 
 void Chooser::turnTo(float stripX, bool isFirstPage, bool isLastPage) {
-    strip_->run(moveTo(0.5f, {stripX, 0}));
-    previousMenu->setOpacity(isFirstPage ? kDimmed : kOpaque);
-    nextMenu->setOpacity(isLastPage ? kDimmed : kOpaque);
+    turnStripTo(strip_, {stripX, 0});
+    lightArrow(previousMenu, !isFirstPage);
+    lightArrow(nextMenu, !isLastPage);
 }
 
 void Chooser::pick(MenuItem* item, Point finger) {
     chosen_ = item->tag();
     playEffect("tap button.mp3");
     item->run(squeeze(0.2f, 0.9f));
-    flyer_->setPicture(format(layout_->lookPictures, chosen_));
-    flyer_->setPosition(finger);
-    flyer_->run(together(moveTo(0.3f, layout_->flyerTarget), scaleTo(0.5f, 1)));
+    launchPreview(flyer_, format(layout_->lookPictures, chosen_), finger,
+                  flyTo(layout_->flyerTarget, 0.3f, 0.5f));
     itemMenu_->setTouchEnabled(false);
 }
 
 void Chooser::landOn(Sprite* thing) {
     itemMenu_->setTouchEnabled(true);
-    flyer_->stopAllActions();
-    flyer_->setScale(0);
+    vanish(flyer_);
     thing->setPicture(flyer_->picture());
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "Classes/bedroom/phase_2.h"
+#include "Classes/kit/MenuPanel.h"
 #include "Classes/kit/Motions.h"
+#include "Classes/kit/Previews.h"
 
 namespace sunquill::bedroom {
 namespace {
@@ -59,19 +61,13 @@ constexpr std::array<Praise, 8> kPraises{{
     {"VERY STYLISH .mp3", 1},
 }};
 
-// Makes the item with this tag pulse, and no other.
-void markWorn(const Menu* list, int tag) {
-    for (const auto& item : list->children()) item->stopAllActions();
-    list->childByTag(tag)->run(pulse(0.7f, 0.9f));
-}
-
 }  // namespace
 
 void phase_2::addPreviews() {
     for (std::size_t index = 0; index < wardrobes.size(); ++index) {
         for (const Flight& flight : kGarments[index].flights) {
             wardrobes[index].previews.push_back(
-                addSprite(this, format(flight.pictures, 1), kParked, {.z = flight.z, .scale = 0}));
+                addParked(this, format(flight.pictures, 1), flight.z));
         }
     }
 }
@@ -87,7 +83,7 @@ void phase_2::choose(OutfitCategory category, MenuItem* item) {
     const bool wasWorn = item->tag() == picked.worn;
     picked.worn = wasWorn ? garmentOf(category).defaultChoice : item->tag();
     outfitChoice(category) = picked.worn;
-    markWorn(picked.list, picked.worn);
+    pulseOnly(picked.list->childByTag(picked.worn));
     if (wasWorn) {
         takeOff(category);
     } else {
@@ -109,8 +105,8 @@ void phase_2::flyPreviews(OutfitCategory category) {
         Sprite* const preview = picked.previews[index++];
         preview->setPicture(format(flight.pictures, picked.worn));
         preview->setPosition(touchPoint);
-        preview->run(delay(flight.wait), together(moveTo(flight.moveSeconds, flight.target),
-                                                  scaleTo(flight.growSeconds, 1)));
+        preview->run(delay(flight.wait),
+                     flyTo(flight.target, flight.moveSeconds, flight.growSeconds));
     }
     picked.list->setTouchEnabled(false);
     scheduleOnce(kOnArrival[static_cast<std::size_t>(category)], garment.secondsUntilWorn);
@@ -121,16 +117,12 @@ void phase_2::putOn(OutfitCategory category) {
     partcil_dressup(garmentOf(category).flights.front().target);
     wardrobe(category).list->setTouchEnabled(true);
     for (Sprite* const preview : wardrobe(category).previews) {
-        preview->stopAllActions();  // one that is still growing would stay on him for good
-        preview->setScale(0);
+        vanish(preview);  // one that is still growing would stay on him for good
     }
     wearChoice(roomBoy, category);
 }
 
-void phase_2::partcil_dressup(Point point) {
-    playEffect("PARTICLE.mp3");
-    addParticles(this, "Tool_Completion_Particle.plist", point, {.z = 15});
-}
+void phase_2::partcil_dressup(Point point) { addBurst(this, kToolBurst, point, 15); }
 
 void phase_2::soud() {
     if (std::exchange(praiseBusy, true)) return;
@@ -143,8 +135,7 @@ void phase_2::Phase_Complete() {
     if (completionShown || !std::ranges::all_of(wardrobes, &Wardrobe::chosen)) return;
     completionShown = true;
     nextButton->run(pulse(0.3f, 0.85f));
-    playEffect("PARTICLE 1.mp3");
-    addParticles(this, "PhaseCompleteParticle.plist", {137, 573}, {.z = 10000});
+    addLevelBurst(this);
 }
 
 }  // namespace sunquill::bedroom

@@ -3,13 +3,12 @@
 #include "Classes/bedroom/phase_2.h"
 #include "Classes/kit/MenuPanel.h"
 #include "Classes/kit/Motions.h"
-#include "engine/scene/ScrollView.h"
+#include "Classes/kit/Paging.h"
 
 namespace sunquill::bedroom {
 namespace {
 
 constexpr int kItemCount = 6;
-constexpr Opacity kDimmed = 150;
 
 // The tabs' tags run on from the first, in the order of the categories.
 enum ButtonTag { kUpTag = 50, kDownTag = 51, kFirstTabTag = 1000 };
@@ -32,11 +31,6 @@ const ListLayout& layoutOf(OutfitCategory category) {
     return kLists[static_cast<std::size_t>(category)];
 }
 
-void setUsable(const Button& arrow, bool usable) {
-    arrow.menu->setTouchEnabled(usable);
-    arrow.menu->setOpacity(usable ? kOpaque : kDimmed);
-}
-
 }  // namespace
 
 void phase_2::addTabsAndLists() {
@@ -54,8 +48,7 @@ void phase_2::addTabsAndLists() {
         Wardrobe& each = wardrobe(category);
         each.tab =
             addButton(this, layout.tabPicture, layout.tab, kFirstTabTag + index++, onTap, 10).item;
-        each.container =
-            addNode(listPanel, ScrollView::create({100, 395}), {35, 80}, {.z = 1})->container();
+        each.container = addStripView(listPanel, {100, 395}, {35, 80}, 1);
         each.worn = outfitChoice(category);
     }
 }
@@ -114,13 +107,13 @@ void phase_2::turnPage(bool toSecond) {
     playEffect("Other button.mp3");
     const ListLayout& layout = layoutOf(openCategory);
     const float y = toSecond ? layout.secondPageY : layout.firstPageY;
-    wardrobe(openCategory).container->run(moveTo(0.5f, {0, y}));
+    turnStripTo(wardrobe(openCategory).container, {0, y});
     showArrows(toSecond);
 }
 
 void phase_2::showArrows(bool onSecondPage) {
-    setUsable(upArrow, onSecondPage);
-    setUsable(downArrow, !onSecondPage);
+    setArrowActive(upArrow.menu, onSecondPage);
+    setArrowActive(downArrow.menu, !onSecondPage);
 }
 
 void phase_2::enableTabs(bool enabled) {

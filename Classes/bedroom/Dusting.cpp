@@ -68,7 +68,9 @@ void phase2_bad_room_view::pickUpDuster() {
 
 void phase2_bad_room_view::dragDuster() {
     if (!dusterHeld) return;
-    for (Sprite* const tool : {dusterSprite, broomSprite, broomSweepSprite}) carry(tool);
+    for (Sprite* const tool : {dusterSprite, broomSprite, broomSweepSprite}) {
+        carry(tool, kAboveFinger);
+    }
     and_work_hand_hint();
     for (std::size_t index = 0; index < dustSpots.size(); ++index) {
         const DustSpot& spot = dustSpots[index];

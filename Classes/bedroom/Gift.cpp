@@ -1,7 +1,6 @@
 // The last step: a gift is put on the bed, and given one of eight looks.
 
 #include "Classes/bedroom/phase2_bad_room_view.h"
-#include "Classes/kit/SoundAction.h"
 
 namespace sunquill::bedroom {
 namespace {
@@ -37,7 +36,7 @@ void phase2_bad_room_view::addGift() {
 }
 
 void phase2_bad_room_view::offerGift() {
-    run(delay(0.5f), SoundAction::create("PLACE A BEAUTIFUL GIFT.mp3", 2));
+    playLater(0.5f, "PLACE A BEAUTIFUL GIFT.mp3", 2);
     callRoomBoy();
     giftSprite->run(moveTo(0.4f, kGiftHome));
     scheduleOnce(&Bedroom::start_tools_hint_fist, 0.5f);
@@ -52,7 +51,7 @@ void phase2_bad_room_view::pickUpGift() {
 
 void phase2_bad_room_view::dragGift() {
     if (!giftHeld) return;
-    carry(giftSprite);
+    carry(giftSprite, kAboveFinger);
     scheduleOnce(&Bedroom::and_work_hand_hint, 0.1f);
     if (meets(giftSprite, bedHandPoint)) dropGift();
 }
@@ -107,8 +106,7 @@ void phase2_bad_room_view::menu_Action_gift(MenuItem* item) {
 void phase2_bad_room_view::phase2_complet_particl() {
     playEffect("GOOD JOB .mp3");
     pulseNextLevelItem();
-    playEffect("PARTICLE.mp3");
-    addParticles(this, "PhaseCompleteParticle.plist", {512, 368}, {.z = 50});
+    addBurst(this, kLevelBurst, {512, 368}, 50);
 }
 
 }  // namespace sunquill::bedroom

@@ -35,8 +35,8 @@ void phase2_bad_room_view::addTheRoomBoy() {
     roomBoy->setScale(-0.9f, 0.95f);
     SkeletonSprite::pinned("Ph4_character-sadow-compalsury.png", roomBoy, "Leg", {50, -370})
         ->setZOrder(4);
-    schedule(&Bedroom::rad_haappy, 4, 3);
-    schedule(&Bedroom::ran_sed, kSadAfterSeconds);
+    schedule(&Bedroom::rad_haappy, kLookInterval, kFirstLookWait);
+    schedule(&Bedroom::ran_sed, kSecondsUntilSad);
 }
 
 void phase2_bad_room_view::rad_haappy() {

@@ -53,7 +53,7 @@ void phase2_bad_room_view::pickUpVacuum() {
 
 void phase2_bad_room_view::dragVacuum() {
     if (!vacuumHeld) return;
-    carry(vacuumInUseSprite);
+    carry(vacuumInUseSprite, kAboveFinger);
     scheduleOnce(&Bedroom::and_work_hand_hint, 0.1f);
     vacuumPoint->setPosition(touchPoint + kNozzle);
     dryer_partcil(vacuumPoint->position());

@@ -60,7 +60,7 @@ void phase2_bad_room_view::pickUpWiper() {
 void phase2_bad_room_view::dragWiper() {
     if (!wiperHeld) return;
     and_work_hand_hint();
-    carry(wiperSprite);
+    carry(wiperSprite, kAboveFinger);
     wiperPoint->setPosition(touchPoint + kPad);
     for (std::size_t index = 0; index < wallSpots.size(); ++index) {
         if (meets(wiperPoint, wallSpots[index].sprite)) wipeSpot(index);

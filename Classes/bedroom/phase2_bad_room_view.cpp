@@ -1,10 +1,9 @@
 #include "Classes/bedroom/phase2_bad_room_view.h"
 
+#include "Classes/kit/Pointers.h"
+
 namespace sunquill::bedroom {
 namespace {
-
-// A held thing rides above the finger, so that the hand does not hide it.
-constexpr Point kDragOffset{0, 40};
 
 Sprite* bobbing(Sprite* sprite) {
     sprite->run(forever(jump(1, 10, 2)));
@@ -45,7 +44,7 @@ std::vector<Node*> phase2_bad_room_view::snapshotHiddenNodes() const {
 }
 
 void phase2_bad_room_view::touchesBegan(Touches touches) {
-    touchPoint = pointOf(touches);
+    noteTouch(touches);
     cheerUp();
     // The popup's things keep their boxes while it is shut, and must not be taken unseen.
     if (basinState == BasinState::open) {
@@ -63,7 +62,7 @@ void phase2_bad_room_view::touchesBegan(Touches touches) {
 }
 
 void phase2_bad_room_view::touchesMoved(Touches touches) {
-    touchPoint = pointOf(touches);
+    noteTouch(touches);
     unschedule(&Bedroom::ran_sed);
     dragPiece();
     dragTowel();
@@ -78,8 +77,8 @@ void phase2_bad_room_view::touchesMoved(Touches touches) {
 }
 
 void phase2_bad_room_view::touchesEnded(Touches touches) {
-    touchPoint = pointOf(touches);
-    schedule(&Bedroom::ran_sed, kSadAfterSeconds);
+    noteTouch(touches);
+    schedule(&Bedroom::ran_sed, kSecondsUntilSad);
     settingPanel->ShowSettingPanel();
     releaseTowel();
     releaseLitter();
@@ -102,27 +101,16 @@ void phase2_bad_room_view::keyBackClicked() {
 
 Sprite* phase2_bad_room_view::addArrow(Point position, float rotation, int z) {
     return bobbing(
-        addSprite(this, "Arrow.png", position, {.z = z, .rotation = rotation, .visible = false}));
+        addSprite(this, kArrowPicture, position, {.z = z, .rotation = rotation, .visible = false}));
 }
 
 Sprite* phase2_bad_room_view::addHintHand(Point position, float scale, float rotation) {
-    return bobbing(addSprite(this, "Indication_Hand_phase2.png", position,
+    return bobbing(addSprite(this, kSmallHandPicture, position,
                              {.z = 50, .scale = scale, .rotation = rotation, .visible = false}));
 }
 
-Sprite* phase2_bad_room_view::addHitBox(Node* parent, Point position, float scale, float rotation) {
-    return addSprite(parent, "close.png", position,
-                     {.scale = scale, .rotation = rotation, .visible = false});
-}
-
-void phase2_bad_room_view::carry(Node* node) {
-    node->setPosition(touchPoint + kDragOffset);
-    settingPanel->HideSettingPanel();
-}
-
 void phase2_bad_room_view::prtical_done_event(Point point) {
-    playEffect("PARTICLE.mp3");
-    addParticles(this, "Tool_Completion_Particle.plist", point, {.z = 30});
+    addBurst(this, kToolBurst, point, 30);
 }
 
 // One at a time, for half a second, however fast the finger moves.

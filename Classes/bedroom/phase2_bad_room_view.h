@@ -33,14 +33,12 @@ private:
 
     static constexpr Point kRoomBoyHome{102, 90};
     static constexpr Point kToolHome{147, 422};  // in his fist
-    static constexpr float kSadAfterSeconds = 35;
+    static constexpr Point kAboveFinger{0, 40};  // where a held thing can be seen
 
     // phase2_bad_room_view.cpp: the room, and what all the steps use.
 
     Sprite* addArrow(Point position, float rotation = 0, int z = 1);
     Sprite* addHintHand(Point position, float scale, float rotation = 0);
-    Sprite* addHitBox(Node* parent, Point position, float scale, float rotation = 0);
-    void carry(Node* node);  // a held thing follows the finger
     void start_tools_hint_fist() { toolHintHand->setVisible(true); }
     void and_work_hand_hint() { toolHintHand->setVisible(false); }
     void prtical_done_event(Point point);  // the burst of a finished piece of work
@@ -50,7 +48,6 @@ private:
 
     HintAnimation* bath_hint = nullptr;  // the hand that shows a whole drag
     Sprite* toolHintHand = nullptr;      // points at what the room boy offers
-    Point touchPoint;
     EffectId rubSoundId = kNoEffect;
     bool rubSoundPlaying = false;
 

@@ -5,8 +5,6 @@
 namespace sunquill::bedroom {
 namespace {
 
-constexpr float kSadAfterSeconds = 35;
-
 constexpr std::array<Look, 6> kLooks{{
     {"Lookaround_Right_EB", "EYE RIGHT.mp3"},
     {"Happy", "GIRL HAPPY.mp3"},
@@ -27,11 +25,11 @@ void phase_2::init() {
     addTabsAndLists();
     addPreviews();
     nextButton = addSprite(this, "Dessup_next.png", {849, 714});
-    addSettingPanel(10000);
+    addSettingPanel(kFrontZ);
 
     schedule(&phase_2::idle_Effect, 1, 1.5f);
-    schedule(&phase_2::ran_sed, kSadAfterSeconds);
-    schedule(&phase_2::rad_haappy, 4, 3);
+    schedule(&phase_2::ran_sed, kSecondsUntilSad);
+    schedule(&phase_2::rad_haappy, kLookInterval, kFirstLookWait);
     scheduleOnce(&phase_2::welcome_Sound, 1.5f);
 }
 
@@ -42,7 +40,7 @@ std::vector<Node*> phase_2::snapshotHiddenNodes() const {
 }
 
 void phase_2::touchesBegan(Touches touches) {
-    touchPoint = pointOf(touches);
+    noteTouch(touches);
     if (std::exchange(roomBoySad, false)) {
         roomBoy->set(kRoomBoyIdle, Play::loop);
     } else {
@@ -55,8 +53,8 @@ void phase_2::touchesBegan(Touches touches) {
 }
 
 void phase_2::touchesEnded(Touches touches) {
-    touchPoint = pointOf(touches);
-    schedule(&phase_2::ran_sed, kSadAfterSeconds);
+    noteTouch(touches);
+    schedule(&phase_2::ran_sed, kSecondsUntilSad);
 }
 
 void phase_2::rad_haappy() {

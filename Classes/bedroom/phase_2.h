@@ -15,7 +15,7 @@ public:
     std::vector<Node*> snapshotHiddenNodes() const override;
 
     void touchesBegan(Touches touches) override;
-    void touchesMoved(Touches touches) override { touchPoint = pointOf(touches); }
+    void touchesMoved(Touches touches) override { noteTouch(touches); }
     void touchesEnded(Touches touches) override;
 
 private:
@@ -74,7 +74,6 @@ private:
     Button downArrow;
     std::array<Wardrobe, 3> wardrobes;
 
-    Point touchPoint;
     OutfitCategory openCategory = OutfitCategory::dress;
     std::size_t tabPulseStep = 0;
     bool completionShown = false;

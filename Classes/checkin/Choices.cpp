@@ -138,8 +138,7 @@ void Phase_6::acceptOption() {
 }
 
 void Phase_6::refuseOption() {
-    if (!tryAgainLock) {
-        tryAgainLock = true;
+    if (!std::exchange(tryAgainLock, true)) {
         playEffect("TRY AGAIN .mp3");
         scheduleOnce(&Phase_6::sound_value, 1);
     }

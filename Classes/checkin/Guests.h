@@ -18,6 +18,8 @@ struct Guest {
     int z;
     Voice voice;
     Color skin;
+
+    bool isBoy() const { return voice == Voice::boy; }
 };
 
 inline constexpr std::array<Guest, 6> kGuests{{

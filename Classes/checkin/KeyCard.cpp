@@ -50,7 +50,7 @@ void Phase_6::pickUpCard() {
 }
 
 void Phase_6::dragCard() {
-    carry(keyCard);
+    carry(keyCard, kAboveFinger);
     const Point guestsHand = guestSkeleton->toWorld(passportHand->position());
     if (meets(keyCard, Rect::at(guestsHand, {10, 10}))) handOverCard(guestsHand);
 }

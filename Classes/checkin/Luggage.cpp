@@ -89,7 +89,7 @@ void Phase_6::pickUpBag() {
 }
 
 void Phase_6::dragBag() {
-    carry(bagDrag->floorBag);
+    carry(bagDrag->floorBag, kAboveFinger);
     bagDrag->floorBag->setZOrder(15);
     if (meets(bagDrag->floorBag, trolleyFront)) loadBag(letGoOfBag());
 }

@@ -8,33 +8,23 @@
 namespace sunquill::checkin {
 namespace {
 
-constexpr float kSecondsUntilSad = 35;
+constexpr ChildLook::Sound kLaugh{"GIRL HAPPY.mp3", "HAPPY.mp3"};
 
-struct Expression {
-    const char* animation;
-    const char* boyVoice = nullptr;
-    const char* girlVoice = nullptr;
-
-    constexpr Look in(Voice voice) const {
-        return {animation, voice == Voice::boy ? boyVoice : girlVoice};
-    }
-};
-
-constexpr std::array<Expression, 7> kIdleExpressions{{
-    {"Ideal_Happy", "HAPPY.mp3", "GIRL HAPPY.mp3"},
-    {"Ideal_Happy_EB", "HAPPY.mp3", "GIRL HAPPY.mp3"},
-    {"Lookaround_Down", "BOY EYE ROTATE.mp3", "EYE DOWN.mp3"},
-    {"Lookaround_Left", "BOY EYE ROTATE LEFT.mp3", "EYE LEFT.mp3"},
-    {"Lookaround_Right", "BOY EYE ROTATE RIGHT.mp3", "EYE RIGHT.mp3"},
+constexpr std::array<ChildLook, 7> kIdleLooks{{
+    {"Ideal_Happy", kLaugh},
+    {"Ideal_Happy_EB", kLaugh},
+    {"Lookaround_Down", kEyesRoll},
+    {"Lookaround_Left", kEyesLeft},
+    {"Lookaround_Right", kEyesRight},
     {"Lookaround_Up"},
-    {"Looking_At_Bags", "BOY EYE ROTATE RIGHT.mp3", "EYE RIGHT.mp3"},
+    {"Looking_At_Bags", kEyesRight},
 }};
 
-constexpr std::array<Expression, 5> kSadExpressions{{
+constexpr std::array<ChildLook, 5> kSadLooks{{
     {"Ideal_Sad_EB"},
-    {"Lookaround_Down_Sad", "BOY EYE ROTATE .mp3", "EYE DOWN.mp3"},
-    {"Lookaround_Left_Sad", "BOY EYE ROTATE LEFT.mp3", "EYE LEFT.mp3"},
-    {"Lookaround_Right_Sad", "BOY EYE ROTATE RIGHT.mp3", "EYE RIGHT.mp3"},
+    {"Lookaround_Down_Sad", {"EYE DOWN.mp3", "BOY EYE ROTATE .mp3"}},
+    {"Lookaround_Left_Sad", kEyesLeft},
+    {"Lookaround_Right_Sad", kEyesRight},
     {"Lookaround_Up_Sad"},
 }};
 
@@ -64,7 +54,7 @@ void Phase_6::character_randomly() {
         hand->setColor(guest().skin);
     }
 
-    schedule(&Phase_6::Exression, 4, kArrivalSeconds);
+    schedule(&Phase_6::Exression, kLookInterval, kArrivalSeconds);
     awaitSadness();
 }
 
@@ -78,18 +68,17 @@ Sprite* Phase_6::addToHand(const std::string& picture, const char* bone, Point o
 
 void Phase_6::Exression() {
     if (sadShown) return;
-    queueLook(guestSkeleton, randomRow(kIdleExpressions).in(guest().voice), "Ideal");
+    queueLook(guestSkeleton, randomRow(kIdleLooks).of(guest().isBoy()), "Ideal");
 }
 
 void Phase_6::SadExression() {
     sadShown = true;
-    queueLook(guestSkeleton, randomRow(kSadExpressions).in(guest().voice), "Ideal_Sad_EB");
+    queueLook(guestSkeleton, randomRow(kSadLooks).of(guest().isBoy()), "Ideal_Sad_EB");
 }
 
 // A touch ends the sad look, or else puts it off.
 void Phase_6::cheerUp() {
-    if (sadShown) {
-        sadShown = false;
+    if (std::exchange(sadShown, false)) {
         guestSkeleton->set("Ideal", Play::loop);
     } else {
         unschedule(&Phase_6::SadExression);

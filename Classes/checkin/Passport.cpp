@@ -58,7 +58,7 @@ void Phase_6::pickUpPassport() {
 }
 
 void Phase_6::dragPassport() {
-    carry(passportClosed);
+    carry(passportClosed, kAboveFinger);
     if (!meets(passportClosed, scannerClosed)) return;
     letGoOfPassport();
     passportReady = false;

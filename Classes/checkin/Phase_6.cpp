@@ -4,6 +4,7 @@
 
 #include "Classes/checkin/Desk.h"
 #include "Classes/kit/Motions.h"
+#include "Classes/kit/Pointers.h"
 
 namespace sunquill::checkin {
 
@@ -77,8 +78,8 @@ void Phase_6::addTrolley() {
 
 void Phase_6::addPointers() {
     constexpr Point kBeforeTrolley{710, 580};
-    arrowSprite =
-        addSprite(this, "Arrow.png", kBeforeTrolley, {.z = 10, .rotation = -80, .visible = false});
+    arrowSprite = addSprite(this, kArrowPicture, kBeforeTrolley,
+                            {.z = 10, .rotation = -80, .visible = false});
     arrowSprite->run(shuttle(0.5f, {750, 580}, kBeforeTrolley));
     addBurstLayer(10);
     pointerHand = addSprite(this, "General_Indication Hand.png", {334, 590},
@@ -102,10 +103,7 @@ void Phase_6::phase_6_complet() {
     unschedule(&Phase_6::phase_6_complet);
 }
 
-void Phase_6::phase_complet() {
-    playEffect("PARTICLE 1.mp3");
-    addParticles(this, "PhaseCompleteParticle.plist", {512, 368}, {.z = 50});
-}
+void Phase_6::phase_complet() { addLevelBurst(this, {512, 368}, 50); }
 
 void Phase_6::update(float /*seconds*/) {
     if (!guestBook().isRoundDone()) return;
@@ -113,10 +111,6 @@ void Phase_6::update(float /*seconds*/) {
     burstLayer->ResetParticle(true, kWindowCentre, 2);
 }
 
-void Phase_6::Navigate() {
-    if (hasLeft()) return;
-    markLeft();
-    director().replaceScene(scene());
-}
+void Phase_6::Navigate() { reload(&scene); }
 
 }  // namespace sunquill::checkin

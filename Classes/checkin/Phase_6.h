@@ -48,7 +48,6 @@ private:
     void start_Sound();
     void TouchEnable() { setTouchEnabled(true); }
     void showDrag(Point from, Point to, float wait = 0);
-    void carry(Node* thing);
     void phase_6_complet();  // looks every second whether a key card has been handed over
     void phase_complet();    // the burst for that
     void Navigate();         // on to the next guest
@@ -110,8 +109,6 @@ private:
     void handOverCard(Point guestsHand);
     void seeGuestOff();
     void releaseCard();
-
-    Point touchPoint;
 
     int guestNumber = 1;
     SkeletonAnimation* guestSkeleton = nullptr;

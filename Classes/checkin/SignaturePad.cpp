@@ -54,8 +54,7 @@ void SignaturePad::stroke(const Touch& touch) {
 
 void SignaturePad::noteSigned() {
     setButtons(true, kOpaque);
-    if (signSoundLock) return;
-    signSoundLock = true;
+    if (std::exchange(signSoundLock, true)) return;
     playEffect("color paint.mp3");
     scheduleOnce(&SignaturePad::sign_SoundStop, 1);
 }

@@ -1,12 +1,11 @@
 // Which step a touch belongs to. The steps themselves are in their own files.
 
-#include "Classes/checkin/Desk.h"
 #include "Classes/checkin/Phase_6.h"
 
 namespace sunquill::checkin {
 
 void Phase_6::touchesBegan(Touches touches) {
-    touchPoint = pointOf(touches);
+    noteTouch(touches);
     cheerUp();
     pickUpBag();
     pickUpPassport();
@@ -15,7 +14,7 @@ void Phase_6::touchesBegan(Touches touches) {
 }
 
 void Phase_6::touchesMoved(Touches touches) {
-    touchPoint = pointOf(touches);
+    noteTouch(touches);
     if (signing) signing->stroke(touches.front());
     if (bagDrag) dragBag();
     if (passportDrag) dragPassport();
@@ -28,11 +27,6 @@ void Phase_6::touchesEnded(Touches /*touches*/) {
     if (passportDrag) releasePassport();
     if (pickedOption) judgeOption();
     if (cardDrag) releaseCard();
-}
-
-void Phase_6::carry(Node* thing) {
-    thing->setPosition(touchPoint + kAboveFinger);
-    settingPanel->HideSettingPanel();
 }
 
 }  // namespace sunquill::checkin

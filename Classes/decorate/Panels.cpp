@@ -3,6 +3,7 @@
 #include "Classes/decorate/Phase7.h"
 #include "Classes/kit/MenuPanel.h"
 #include "Classes/kit/Motions.h"
+#include "Classes/kit/Paging.h"
 
 namespace sunquill::decorate {
 namespace {
@@ -11,19 +12,16 @@ enum ArrowTag { kCategoryNext = 100, kCategoryBack = 101, kItemNext = 102, kItem
 
 constexpr ColumnPanel::Layout kCategoryList{{54, 270}, 30, -290};
 constexpr float kSecondCategoryPageY = 130;
-constexpr Opacity kDimmed = 100;
-
-bool isLit(const Menu* arrow) { return arrow->opacity() == kOpaque; }
 
 void light(Menu* arrow, Menu* insteadOf) {
-    arrow->setOpacity(kOpaque);
-    insteadOf->setOpacity(kDimmed);
+    lightArrow(arrow, true);
+    lightArrow(insteadOf, false, kFaintArrow);
 }
 
 // The arrow has then done its work, and the opposite one is lit.
 void turnPage(Layer* container, float y, Menu* arrow, Menu* opposite) {
     if (isLit(arrow)) playEffect("Other button.mp3");
-    container->run(moveTo(0.5f, {0, y}));
+    turnStripTo(container, {0, y});
     arrow->setTouchEnabled(false);
     light(opposite, arrow);
 }
@@ -69,7 +67,7 @@ void Phase7::bed_Action(MenuItem* button) {
     glanceAtChoice();
     hintLayer->HideHint();
     playEffect("tap button.mp3");
-    scheduleOnce(&Phase7::idle_Hint, kIdleSeconds);
+    scheduleOnce(&Phase7::idle_Hint, kIdleHintWait);
     pulseOnly(button);
 
     shownCategory = static_cast<DecorCategory>(button->tag());

@@ -60,8 +60,8 @@ void Phase7::addRoom() {
 
 void Phase7::addCleaner() {
     cleaner = addCharacter(this, "cleaner", kIdle, {139, 85}, {.scale = 0.85f, .mirrored = true});
-    schedule(&Phase7::Expression, 4, 3);
-    schedule(&Phase7::sad_Expression, kIdleSeconds);
+    schedule(&Phase7::Expression, kLookInterval, kFirstLookWait);
+    schedule(&Phase7::sad_Expression, kSecondsUntilSad);
 }
 
 void Phase7::addTables() {
@@ -101,24 +101,19 @@ void Phase7::sad_Expression() {
 }
 
 // He is mirrored, so his look to the left goes to the panels.
-void Phase7::glanceAtChoice() { startAfresh("Lookaround_Left_EB", Play::once); }
-
-void Phase7::startAfresh(const char* animation, Play play) {
-    cleaner->setToSetupPose();
-    cleaner->set(animation, play);
-}
+void Phase7::glanceAtChoice() { playAfresh(cleaner, "Lookaround_Left_EB"); }
 
 // The menus do the playing. A touch only ends a sulk: the next one comes on time regardless.
 void Phase7::touchesBegan(Touches touches) {
-    touchPoint = pointOf(touches);
-    if (std::exchange(isSad, false)) startAfresh(kIdle, Play::loop);
+    noteTouch(touches);
+    if (std::exchange(isSad, false)) playAfresh(cleaner, kIdle, Play::loop);
 }
 
-void Phase7::touchesMoved(Touches touches) { touchPoint = pointOf(touches); }
+void Phase7::touchesMoved(Touches touches) { noteTouch(touches); }
 
 void Phase7::touchesEnded(Touches touches) {
-    touchPoint = pointOf(touches);
-    schedule(&Phase7::sad_Expression, kIdleSeconds);
+    noteTouch(touches);
+    schedule(&Phase7::sad_Expression, kSecondsUntilSad);
 }
 
 }  // namespace sunquill::decorate

@@ -27,8 +27,7 @@ public:
 private:
     static constexpr int kCategoryCount = 6;
     static constexpr int kVariantCount = 8;
-    static constexpr int kFrontZ = 10000;
-    static constexpr float kIdleSeconds = 35;  // before the hint returns, and before each sulk
+    static constexpr float kIdleHintWait = 35;  // before the hint returns
 
     // Tables.cpp
 
@@ -73,7 +72,6 @@ private:
     void Expression();      // one of the cleaner's looks
     void sad_Expression();  // starts a sulk
     void glanceAtChoice();
-    void startAfresh(const char* animation, Play play);
 
     // Panels.cpp
 
@@ -130,7 +128,6 @@ private:
     bool isDecorated = false;
     bool isSad = false;
     int idleIndex = 0;  // of the category button that is squeezed next
-    Point touchPoint;   // the latest touch, where the flying copies start
 
     Sprite* floorSprite = nullptr;
     Sprite* wallSprite = nullptr;

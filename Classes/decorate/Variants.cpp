@@ -5,6 +5,7 @@
 #include "Classes/decorate/Phase7.h"
 #include "Classes/kit/Looks.h"
 #include "Classes/kit/MenuPanel.h"
+#include "Classes/kit/Previews.h"
 
 namespace sunquill::decorate {
 namespace {
@@ -37,16 +38,13 @@ void Phase7::choose(DecorCategory category, MenuItem* item) {
 }
 
 void Phase7::launchCopy(const Furnishing& furnishing, int variant) {
-    Sprite* const copy = this->*furnishing.flyingCopy;
-    copy->setPosition(touchPoint);
-    copy->setPicture(format(furnishing.pictures, variant));
-    copy->stopAllActions();
-    copy->run(together(moveTo(0.3f, furnishing.flightTarget), scaleTo(kFlightSeconds, 1)));
+    launchPreview(this->*furnishing.flyingCopy, format(furnishing.pictures, variant), touchPoint,
+                  flyTo(furnishing.flightTarget, 0.3f, kFlightSeconds));
 }
 
 void Phase7::install(DecorCategory category) {
     Progress& progress = categoryProgress[indexOf(category)];
-    scheduleOnce(&Phase7::idle_Hint, kIdleSeconds);
+    scheduleOnce(&Phase7::idle_Hint, kIdleHintWait);
     if (++progress.changeCount % kChangesPerPraise == 0) Appreciation();
     playEffect("sparkle for objects.mp3");
     for (const Furnishing& furnishing : furnishingsOf(category)) {
@@ -57,16 +55,14 @@ void Phase7::install(DecorCategory category) {
 
 void Phase7::landCopy(const Furnishing& furnishing, int variant) {
     // A copy that is still growing would come back, and stay.
-    Sprite* const copy = this->*furnishing.flyingCopy;
-    copy->stopAllActions();
-    copy->setScale(0);
+    vanish(this->*furnishing.flyingCopy);
 
     Sprite* const sprite = this->*furnishing.sprite;
     const bool shows = furnishing.variants.contains(variant);
     sprite->setScale(shows ? 1 : 0);
     if (!shows) return;
     sprite->setPicture(format(furnishing.pictures, variant));
-    addParticles(this, "ToolCompleteParticle.plist", furnishing.burst, {.z = kFrontZ});
+    addParticles(this, kTaskBurst, furnishing.burst, {.z = kFrontZ});
 }
 
 void Phase7::Appreciation() { playRandomPraise(kPraise); }
@@ -76,8 +72,7 @@ void Phase7::Phase_Complete() {
     isDecorated = true;
     pulseNextLevelItem();
     playEffect("THE ROOM LOOKS BEAUTIFUL NOW .mp3");
-    playEffect("PARTICLE 1.mp3");
-    addParticles(this, "PhaseCompleteParticle.plist", {137, 573}, {.z = kFrontZ});
+    addLevelBurst(this);
 }
 
 }  // namespace sunquill::decorate

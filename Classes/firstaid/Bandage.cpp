@@ -1,7 +1,6 @@
 // A cut on the arm. One touch on the roll is enough: it winds itself round, twice.
 
 #include "Classes/firstaid/Phase8.h"
-#include "Classes/kit/SoundAction.h"
 
 namespace sunquill::firstaid {
 namespace {
@@ -35,7 +34,7 @@ void Phase8::startBandage() {
 }
 
 void Phase8::windBandage(Node* wrap, float soundWait) {
-    run(delay(soundWait), SoundAction::create("bandage.mp3", 1));
+    playLater(soundWait, "bandage.mp3", 1);
     wrap->run(delay(1.5f), scaleTo(0.2f, 1.1f));
 }
 
@@ -49,7 +48,7 @@ void Phase8::bandage_work_second_time() {
 
 void Phase8::var_manage() {
     closeRound(secondTool);
-    react("Ideal_Happy");
+    glance("Ideal_Happy");
 }
 
 void Phase8::bandage_mange() {

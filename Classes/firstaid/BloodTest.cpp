@@ -2,7 +2,7 @@
 // and a popup tells the good news.
 
 #include "Classes/firstaid/Phase8.h"
-#include "Classes/kit/SoundAction.h"
+#include "Classes/kit/Pointers.h"
 #include "Classes/shell/GameLanguage.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Label.h"
@@ -14,7 +14,6 @@ constexpr const char* kSpot = "phase3_syringe_injury.png";
 constexpr const char* kEmptySyringe = "phase3_syringe01.png";
 constexpr const char* kFullSyringe = "phase3_syringe04.png";
 constexpr const char* kFullTube = "phase3_tube_stand_ani01.png";
-constexpr const char* kHand = "Indication_Hand_phase2.png";
 constexpr const char* kSuckSound = "injection suck blood.mp3";
 constexpr const char* kSwitchSound = "switch on off.mp3";
 constexpr float kFrameSeconds = 0.2f;
@@ -58,9 +57,10 @@ void Phase8::addSyringeTarget() { syringeTarget = addHidden(kSpot, {555, 410}); 
 
 void Phase8::addSyringeHints() {
     syringeArrow = addJumpingArrow({550, 430});
-    syringeHand = addSprite(this, kHand, kParked, {.z = kHeldZ, .scale = 0, .rotation = -90});
-    machineHand =
-        addSprite(this, kHand, {306, 316}, {.z = kToolZ, .scale = 0.4f, .visible = false});
+    syringeHand =
+        addSprite(this, kSmallHandPicture, kParked, {.z = kHeldZ, .scale = 0, .rotation = -90});
+    machineHand = addSprite(this, kSmallHandPicture, {306, 316},
+                            {.z = kToolZ, .scale = 0.4f, .visible = false});
     machineHand->run(forever(jump(1, 10)));
 }
 
@@ -130,17 +130,16 @@ void Phase8::pickUpFilledSyringe() {
 
 void Phase8::dragFilledSyringe() {
     if (!syringeFilledHeld) return;
-    settingPanel->HideSettingPanel();
     syringeHand->setVisible(false);
-    syringeInUse->setPosition(touchPoint + Point{0, 60});
+    carry(syringeInUse, {0, 60});
     if (!meets(syringeInUse, tubeCap)) return;
 
     settingPanel->ShowSettingPanel();
     syringeFilledHeld = false;
     syringeStage = SyringeStage::spent;
     setTouchEnabled(false);
-    run(delay(1), SoundAction::create(kSuckSound, 1));
-    react("Lookaround_Down_Left_Sad");
+    playLater(1, kSuckSound, 1);
+    glance("Lookaround_Down_Left_Sad");
     syringeHand->stopAllActions();
     syringeInUse->run(moveTo(0.5f, {350, 306}));
     scheduleOnce(&Phase8::syringe_animation, 1);
@@ -170,7 +169,7 @@ void Phase8::pressMachineButton() {
     machineArmed = false;
     machineHand->setVisible(false);
     machineButton->setVisible(true);
-    react("Lookaround_Down_Left_Sad");
+    glance("Lookaround_Down_Left_Sad");
     blood_proess();
 }
 
@@ -193,7 +192,7 @@ void Phase8::blood_proess_complet() {
 }
 
 void Phase8::blood_work_complet() {
-    popupParticle = addParticles(this, "PhaseCompleteParticle.plist", {96, 669}, {.z = 30});
+    popupParticle = addParticles(this, kLevelBurst, {96, 669}, {.z = 30});
     scheduleOnce(&Phase8::restet_partical, 3);
 }
 
@@ -202,7 +201,7 @@ void Phase8::restet_partical() { park(popupParticle); }
 void Phase8::blood_proess_complet1() {
     closeRound(firstTool);
     offerOtherThan(firstTool);
-    react("Lookaround_Down_Right_Sad");
+    glance("Lookaround_Down_Right_Sad");
     bloodPopup->run(scaleTo(0.5f, 0));
 }
 

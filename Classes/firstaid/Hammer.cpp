@@ -33,7 +33,7 @@ void Phase8::dragHammer() {
     run(delay(0.8f), repeat(3, SoundAction::create("jar break.mp3", 0.5f)));
     hammerInUse->setPosition({588, 223});
     hammerInUse->run(delay(0.5f), repeat(4, rotateTo(0.2f, 30), rotateTo(0.2f, 0)));
-    react(kWatchingTheJar);
+    glance(kWatchingTheJar);
     scheduleOnce(&Phase8::hammer_animation, 0.5f);
 }
 
@@ -43,7 +43,7 @@ void Phase8::releaseHammer() {
 }
 
 void Phase8::hammer_animation() {
-    react(kWatchingTheJar);
+    glance(kWatchingTheJar);
     jarMark->run(animate(numbered("pahse_3_jar_up0%d.png", 1, 3), 0.5f));
     hammer_particl();
     scheduleOnce(&Phase8::hammer_particl, 1);

@@ -24,7 +24,7 @@ void Phase8::dragIceBag() {
     setTouchEnabled(false);
     playEffect("ice bag.mp3");
     tools_complt_particl({622, 602});
-    react("Ideal_Sad_EB_With");
+    glance("Ideal_Sad_EB_With");
     iceBag->run(jumpTo(0.2f, isBoy() ? Point{630, 600} : Point{630, 616}, 100));
     scheduleOnce(&Phase8::set_the_position_fist_tool, 2);
 }

@@ -21,8 +21,8 @@ void Phase8::addOxygenProps() {
 }
 
 void Phase8::addMaskTargets() {
-    maskTargetUpper = addHitBox(kParked, 0.5f);
-    maskTargetLower = addHitBox({622, 535}, 0.5f);
+    maskTargetUpper = addHitBox(this, kParked, 0.5f);
+    maskTargetLower = addHitBox(this, {622, 535}, 0.5f);
 }
 
 void Phase8::addMaskArrow() { mouthArrow = addJumpingArrow({624, 531}); }
@@ -40,7 +40,7 @@ void Phase8::dragOxygen() {
 
     reachInjury(secondTool, mouthArrow);
     playEffect("oxygen mask.mp3");
-    react("Ideal_EB_Mouth");
+    glance("Ideal_EB_Mouth");
     oxygenMask->setPosition(isBoy() ? Point{1020, 170} : Point{1020, 180});
     oxygen_mask_then_animatino();
 }

@@ -3,7 +3,7 @@
 #include "Classes/firstaid/Phase8.h"
 #include "Classes/kit/Looks.h"
 #include "Classes/kit/Motions.h"
-#include "Classes/kit/SoundAction.h"
+#include "Classes/kit/Pointers.h"
 
 namespace sunquill::firstaid {
 namespace {
@@ -50,13 +50,13 @@ void Phase8::addPatient() {
     childPickTarget = addSprite(this, "phase3_close.png", kParked, hitBox);
     childPickTarget->setSize(kPickBox);
     chairTarget = addSprite(this, "phase3_close.png", {621, 264}, hitBox);
-    childHintHand = addSprite(this, "Indication_Hand_phase2.png", kHintStart,
-                              {.z = kHeldZ, .scale = 0, .rotation = -90});
+    childHintHand =
+        addSprite(this, kSmallHandPicture, kHintStart, {.z = kHeldZ, .scale = 0, .rotation = -90});
 }
 
 void Phase8::door_animation() {
     playEffect("door knock.mp3");
-    run(delay(0.5f), SoundAction::create("door open.mp3", 1));
+    playLater(0.5f, "door open.mp3", 1);
     openDoor();
     scheduleOnce(&Phase8::char_come, 2);
 }
@@ -86,9 +86,8 @@ void Phase8::pickUpChild() {
 
 void Phase8::dragChild() {
     if (!childHeld) return;
-    settingPanel->HideSettingPanel();
     childPickTarget->setPosition(touchPoint);
-    patient->setPosition(touchPoint + kFeetFromFinger);
+    carry(patient, kFeetFromFinger);
     if (meets(childPickTarget, chairTarget)) seatChild();
 }
 
@@ -98,7 +97,7 @@ void Phase8::seatChild() {
     childAtDoor = false;
     childHeld = false;
     setTouchEnabled(false);
-    schedule(&Phase8::eye_blik_animation, 4);
+    schedule(&Phase8::eye_blik_animation, kLookInterval);
     doorSprite->run(swingDoor({6, 5, 4, 3, 1}));
     scheduleOnce(&Phase8::all_toll_ran_move, 2);
 }
@@ -138,8 +137,7 @@ void Phase8::complet_the_work() {
 void Phase8::phase_complt_done() {
     settingPanel->OpenSettingPanel();
     if (settingPanel->homeItem) settingPanel->homeItem->run(pulse(0.3f, 0.85f));
-    playEffect("PARTICLE 1.mp3");
-    addParticles(this, "PhaseCompleteParticle.plist", {512, 368}, {.z = 30});
+    addLevelBurst(this, {512, 368}, 30);
 }
 
 void Phase8::complet_the_work1() {
@@ -153,10 +151,6 @@ void Phase8::door_colse() {
     doorSprite->run(swingDoor({6, 5, 4, 2, 1}));
 }
 
-void Phase8::phase_re_start() {
-    if (hasLeft()) return;
-    markLeft();
-    director().replaceScene(scene());
-}
+void Phase8::phase_re_start() { reload(&scene); }
 
 }  // namespace sunquill::firstaid

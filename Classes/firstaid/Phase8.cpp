@@ -52,7 +52,7 @@ void Phase8::addRoom() {
 }
 
 void Phase8::touchesBegan(Touches touches) {
-    touchPoint = pointOf(touches);
+    noteTouch(touches);
     pickUpCast();
     resumeScan();
     pickUpChild();
@@ -63,7 +63,7 @@ void Phase8::touchesBegan(Touches touches) {
 }
 
 void Phase8::touchesMoved(Touches touches) {
-    touchPoint = pointOf(touches);
+    noteTouch(touches);
     dragChild();
     dragScanner();
     dragFilledSyringe();
@@ -73,7 +73,7 @@ void Phase8::touchesMoved(Touches touches) {
 }
 
 void Phase8::touchesEnded(Touches touches) {
-    touchPoint = pointOf(touches);
+    noteTouch(touches);
     // Whatever was dragged: a scan can end by itself under the finger, with the panel still hidden.
     settingPanel->ShowSettingPanel();
     xrayScanning = false;

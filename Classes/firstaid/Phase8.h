@@ -54,7 +54,7 @@ private:
     // One of the two tools in the panel, and the state of its round.
     struct Tool {
         Point slot;
-        const char* glance;  // how the patient looks at it
+        const char* toolLook;  // how the patient looks at it
         const Treatment* treatment = nullptr;
         Sprite* sprite = nullptr;
         bool roundPending = true;
@@ -94,7 +94,7 @@ private:
     SkeletonAnimation* addChildFigure(Node* parent, Point position) const;
     void addPatient();
     bool isBoy() const { return patientId <= PatientId::boy02; }
-    void react(const char* animation) { patient->set(animation, Play::once); }
+    void glance(const char* animation) { patient->set(animation, Play::once); }
     void door_animation();  // a knock, and the door opens
     void openDoor();
     void char_come();
@@ -128,7 +128,6 @@ private:
     Tool& otherThan(const Tool& tool) { return &tool == &firstTool ? secondTool : firstTool; }
     SkeletonSprite* addMark(const std::string& picture, const char* bone, Point offset);
     Sprite* addHidden(const std::string& picture, Point position, int z = kHeldZ);
-    Sprite* addHitBox(Point position, float scale);
     Sprite* addArrow(Point tip, float rotation = 0);
     Sprite* addJumpingArrow(Point tip, float rotation = 0);
     void pickUpTool(Tool& tool);
@@ -149,7 +148,7 @@ private:
     void dragIceBag();
     void releaseIceBag() { bumpArrow->setVisible(false); }
     void set_the_position_fist_tool();  // the bump is gone
-    void happy_animaiton() { react("Ideal_Happy"); }
+    void happy_animaiton() { glance("Ideal_Happy"); }
 
     // BloodTest.cpp
     void addMachine();
@@ -276,7 +275,6 @@ private:
     SecondInjury second_tools = SecondInjury::oxygen;
     bool childAtDoor = false;
     bool childHeld = false;
-    Point touchPoint;
 
     // The tools.
     Sprite* toolPanel = nullptr;

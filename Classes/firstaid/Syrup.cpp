@@ -18,7 +18,7 @@ void Phase8::addSyrupProps() {
     syrupSpoon->setAnchor({0, 1});  // it shrinks towards the lips
 }
 
-void Phase8::addMouthTarget() { mouthTarget = addHitBox({626, 511}, 0.5f); }
+void Phase8::addMouthTarget() { mouthTarget = addHitBox(this, {626, 511}, 0.5f); }
 
 void Phase8::addSpoonArrow() {
     mouthArrow = addArrow({597, 489}, -90);
@@ -44,7 +44,7 @@ void Phase8::dragSpoon() {
     constexpr Point kAtLips{676, 490};
     reachInjury(secondTool, mouthArrow);
     playEffect("syrup sip.mp3");
-    react("Ideal_EB_Mouth");
+    glance("Ideal_EB_Mouth");
     spoonEmpty->run(moveTo(0.2f, kAtLips));
     syrupSpoon->run(moveTo(0.2f, kAtLips + kSyrupFromSpoon));
     syrupSpoon->run(delay(1), scaleTo(0.5f, 0));

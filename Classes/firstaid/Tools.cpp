@@ -2,14 +2,9 @@
 
 #include "Classes/firstaid/Phase8.h"
 #include "Classes/kit/Motions.h"
+#include "Classes/kit/Pointers.h"
 
 namespace sunquill::firstaid {
-namespace {
-
-// An arrow is placed by its tip: placed by its middle, it would hide the injury that it points at.
-constexpr Point kArrowTip{0.5f, 0.1f};
-
-}  // namespace
 
 // Targets and arrows come with the tools, so that a tool works from the moment it can be taken.
 void Phase8::all_toll_ran_move() {
@@ -49,12 +44,8 @@ Sprite* Phase8::addHidden(const std::string& picture, Point position, int z) {
     return addSprite(this, picture, position, {.z = z, .visible = false});
 }
 
-Sprite* Phase8::addHitBox(Point position, float scale) {
-    return addSprite(this, "close.png", position, {.scale = scale, .visible = false});
-}
-
 Sprite* Phase8::addArrow(Point tip, float rotation) {
-    return addSprite(this, "Arrow.png", tip,
+    return addSprite(this, kArrowPicture, tip,
                      {.z = kToolZ, .rotation = rotation, .anchor = kArrowTip, .visible = false});
 }
 
@@ -77,7 +68,7 @@ void Phase8::pickUpTool(Tool& tool) {
     tool.sprite->setZOrder(kHeldZ);
     otherThan(tool).sprite->setOpacity(kUsedOpacity);
 
-    react(tool.glance);
+    glance(tool.toolLook);
     playEffect("tap button.mp3");
     if (std::exchange(tool.voicePending, false) && tool.treatment->voice) {
         playEffect(tool.treatment->voice);
@@ -129,12 +120,9 @@ void Phase8::completeRound(Tool& tool) {
     tool.sprite->setOpacity(kUsedOpacity);
     offerOtherThan(tool);
     toolState = ToolState::idle;
-    react("Ideal_Happy");
+    glance("Ideal_Happy");
 }
 
-void Phase8::tools_complt_particl(Point position) {
-    playEffect("PARTICLE.mp3");
-    addParticles(this, "ToolCompleteParticle.plist", position, {.z = 30});
-}
+void Phase8::tools_complt_particl(Point position) { addBurst(this, kTaskBurst, position, 30); }
 
 }  // namespace sunquill::firstaid

@@ -31,11 +31,11 @@ void Phase8::addThornMarks() {
 
 void Phase8::addTweezersProps() {
     tweezersTip = addHidden("phase3_tweezers_use_uppart.png", firstTool.slot, kHeldZ + 2);
-    tweezersTipTarget = addHitBox(firstTool.slot, 0.5f);
+    tweezersTipTarget = addHitBox(this, firstTool.slot, 0.5f);
 }
 
 void Phase8::addThornTargets() {
-    binTarget = addHitBox(kParked, 1);
+    binTarget = addHitBox(this, kParked, 1);
     for (Thorn& thorn : thorns) thorn.target = addHidden(thorn.facts->picture, thorn.facts->target);
 }
 
@@ -100,7 +100,7 @@ void Phase8::binThorn(Thorn& thorn) {
     settingPanel->ShowSettingPanel();
     tools_complt_particl({863, 203});
     playEffect(kPickSound);
-    react("Lookaround_Down_Right_Sad");
+    glance("Lookaround_Down_Right_Sad");
     pinchTweezers(false);
 
     thorn.hold = ThornHold::binned;

@@ -48,8 +48,8 @@ void Phase8::addXrayProps() {
 }
 
 void Phase8::addFractureTarget() {
-    fractureTarget = addHitBox({712, 391}, 0.2f);
-    scanProbe = addHitBox(kParked, 1);
+    fractureTarget = addHitBox(this, {712, 391}, 0.2f);
+    scanProbe = addHitBox(this, kParked, 1);
     scanProbe->setSize(kProbeBox);
 }
 
@@ -150,13 +150,12 @@ void Phase8::pickUpCast() {
     castIdle = false;
     castArrow->setVisible(true);
     castTool->stopAllActions();
-    react("Lookaround_Down_Right_Sad");
+    glance("Lookaround_Down_Right_Sad");
 }
 
 void Phase8::dragCast() {
     if (castIdle) return;
-    settingPanel->HideSettingPanel();
-    castTool->setPosition(touchPoint + Point{0, 80});
+    carry(castTool, {0, 80});
     if (!meets(castTool, fractureTarget)) return;
 
     reachInjury(secondTool, castArrow);

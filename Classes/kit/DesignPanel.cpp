@@ -1,12 +1,11 @@
 #include "Classes/kit/DesignPanel.h"
 
-#include "engine/scene/ScrollView.h"
+#include "Classes/kit/Paging.h"
 
 namespace sunquill {
 namespace {
 
 constexpr Point kOpenAt{518, 131};
-constexpr Opacity kDimmed = 100;
 
 enum ButtonTag { kNextTag = 100, kPreviousTag = 101, kDoneTag = 102 };
 
@@ -31,7 +30,7 @@ void DesignPanel::addButtons() {
     nextPageMenu = addButton(this, "Phase1_right.png", {567, 100}, kNextTag, turn).menu;
     previousPageMenu =
         addButton(this, panelSetup.previousPicture, {44, 99}, kPreviousTag, turn).menu;
-    previousPageMenu->setOpacity(kDimmed);
+    lightArrow(previousPageMenu, false, kFaintArrow);
 }
 
 void DesignPanel::addStrip() {
@@ -39,7 +38,7 @@ void DesignPanel::addStrip() {
         numberedItems(panelSetup.buttonPictures, kDesignCount, panelSetup.onDesign));
     designMenu->alignHorizontally(panelSetup.gap);
 
-    designContainer = addNode(this, ScrollView::create({430, 450}), {100, -100})->container();
+    designContainer = addStripView(this, {430, 450}, {100, -100});
     addNode(designContainer, designMenu, {panelSetup.rowX, 200});
     designContainer->setPosition({-1000, 0});
     designContainer->run(moveTo(panelSetup.stripSeconds, {0, 0}));
@@ -52,11 +51,11 @@ void DesignPanel::turnPage(int step) {
     if (!exists) return;
 
     designPage = page;
-    designContainer->run(moveTo(0.5f, {panelSetup.pageX[page], 0}));
+    turnStripTo(designContainer, {panelSetup.pageX[page], 0});
     const bool isFirst = page == 0;
     const bool isLast = page == kPageCount - 1;
-    previousPageMenu->setOpacity(isFirst ? kDimmed : kOpaque);
-    nextPageMenu->setOpacity(isLast ? kDimmed : kOpaque);
+    lightArrow(previousPageMenu, !isFirst, kFaintArrow);
+    lightArrow(nextPageMenu, !isLast, kFaintArrow);
 
     // The arrow just used rests for a moment in the middle, and at an end until the other is used.
     nextPageMenu->setTouchEnabled(step < 0);

@@ -1,5 +1,6 @@
 #include "Classes/kit/LevelScene.h"
 
+#include "Classes/kit/SoundAction.h"
 #include "Classes/shell/GoogleAnalytics.h"
 #include "Classes/shell/LevelScreen.h"
 #include "Classes/shell/RoundFadeTransition.h"
@@ -31,6 +32,15 @@ void LevelScene::pulseNextLevelItem(Pulse style) {
         forever(scaleTo(0.3f, -0.85f, 0.85f * up), scaleTo(0.3f, -1, up)));
 }
 
+void LevelScene::carry(Node* thing, Point offset) {
+    thing->setPosition(touchPoint + offset);
+    settingPanel->HideSettingPanel();
+}
+
+void LevelScene::playLater(float wait, const char* sound, float seconds) {
+    run(delay(wait), SoundAction::create(sound, seconds));
+}
+
 void LevelScene::key_back_stop() { setBackKeyEnabled(true); }
 
 void LevelScene::keyBackClicked() {
@@ -43,6 +53,12 @@ void LevelScene::leaveFor(Scene* (*build)()) {
     if (left_) return;
     markLeft();
     roundFadeTo(build());
+}
+
+void LevelScene::reload(Scene* (*build)()) {
+    if (left_) return;
+    markLeft();
+    director().replaceScene(build());
 }
 
 void LevelScene::markLeft() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Classes/kit/Bursts.h"
 #include "Classes/kit/HintAnimation.h"
 #include "Classes/kit/Nodes.h"
 #include "Classes/kit/ParticleSetup.h"
@@ -47,18 +48,25 @@ protected:
     enum class Pulse { upright, upsideDown };
     void pulseNextLevelItem(Pulse style = Pulse::upright);
 
-    // A level that reloads itself for its next child, round, guest or patient asks this first,
-    // since its timers and actions run on during the transition.
+    // Cuts to the level's next child, guest or patient, unless it has been left meanwhile.
+    void reload(Scene* (*build)());
+    // Timers and actions run on during the transition, so those that reach beyond the scene ask.
     bool hasLeft() const { return left_; }
 
     // Called once, before the next scene is built.
     virtual void onLeave() {}
 
-    // Where the event's first finger is, in the level's coordinates.
-    Point pointOf(Touches touches) const { return toLocal(touches.front().location); }
+    // Sets `touchPoint`. The first step of every touch handler.
+    void noteTouch(Touches touches) { touchPoint = toLocal(touches.front().location); }
+    // The thing rides at `offset` from the finger, and the settings panel keeps out of its way.
+    void carry(Node* thing, Point offset);
+
+    // The sound starts after `wait`, and is cut off after `seconds` more.
+    void playLater(float wait, const char* sound, float seconds);
 
     void key_back_stop();  // ends the opening wait for the back key
 
+    Point touchPoint;  // the first finger's latest place, in the level's coordinates
     SettingPanel* settingPanel = nullptr;
     HintAnimation* hintLayer = nullptr;
     ParticleSetup* burstLayer = nullptr;

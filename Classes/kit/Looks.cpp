@@ -9,6 +9,11 @@ SkeletonAnimation* addCharacter(Node* parent, const std::string& name, const cha
     return character;
 }
 
+void playAfresh(SkeletonAnimation* character, const char* animation, Play play) {
+    character->setToSetupPose();
+    character->set(animation, play);
+}
+
 void queueLook(SkeletonAnimation* character, const Look& look, const char* idle) {
     if (look.sound) playEffect(look.sound);
     character->queue(look.animation, Play::once);

@@ -18,7 +18,7 @@ bool StripMenu::firesOnRelease(const Touch& touch) const {
     return band_.holds(touch.location) && isTap(touch.location.x, kTapTravel);
 }
 
-void pulseOnly(MenuItem* chosen) {
+void pulseOnly(Node* chosen) {
     for (const auto& item : chosen->parent()->children()) item->stopAllActions();
     chosen->run(pulse(0.7f, 0.9f));
 }

@@ -33,7 +33,7 @@ private:
 };
 
 // The item pulses without end, and the others of its menu stop at whatever size they have.
-void pulseOnly(MenuItem* chosen);
+void pulseOnly(Node* chosen);
 
 template <const TapBand& kBand>
 struct BandedMenu {

@@ -19,6 +19,11 @@ Sprite* addSprite(Node* parent, const std::string& picture, Point position,
     return addNode(parent, Sprite::create(picture), position, placement);
 }
 
+Sprite* addHitBox(Node* parent, Point position, float scale, float rotation) {
+    return addSprite(parent, "close.png", position,
+                     {.scale = scale, .rotation = rotation, .visible = false});
+}
+
 ParticleSystem* addParticles(Node* parent, const std::string& file, Point position,
                              const Placement& placement) {
     return addNode(parent, ParticleSystem::create(file), position, placement);
@@ -48,6 +53,11 @@ std::vector<std::string> numbered(const char* pattern, int first, int last) {
 }
 
 void park(Node* node) { showAt(node, kParked, 0); }
+
+void vanish(Node* node) {
+    node->stopAllActions();
+    node->setScale(0);
+}
 
 void showAt(Node* node, Point position, float scale) {
     node->setPosition(position);

@@ -46,6 +46,9 @@ inline Sprite* addParked(Node* parent, const std::string& picture, int z = 0) {
     return addSprite(parent, picture, kParked, {.z = z, .scale = 0});
 }
 
+// A square that is never seen, for hit tests.
+Sprite* addHitBox(Node* parent, Point position, float scale, float rotation = 0);
+
 ParticleSystem* addParticles(Node* parent, const std::string& file, Point position,
                              const Placement& placement = {});
 
@@ -74,6 +77,8 @@ MenuItem::Callback callbackTo(T* target, void (T::*method)(MenuItem*)) {
 // Takes the node out of play: far off-screen, at scale 0.
 void park(Node* node);
 
+// Leaves it where it is at scale 0, with no action that could bring it back.
+void vanish(Node* node);
 // Brings it into play.
 void showAt(Node* node, Point position, float scale = 1);
 

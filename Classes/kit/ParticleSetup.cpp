@@ -1,6 +1,6 @@
 #include "Classes/kit/ParticleSetup.h"
 
-#include "Classes/kit/Nodes.h"
+#include "Classes/kit/Bursts.h"
 
 namespace sunquill {
 
@@ -13,11 +13,9 @@ void ParticleSetup::ResetParticle(bool phaseComplete, Point point, float wait) {
 void ParticleSetup::ResetTimer() {
     if (burstIsPhaseComplete) {
         stopAllEffects();
-        playEffect("PARTICLE 1.mp3");
-        addParticles(this, "PhaseCompleteParticle.plist", kWindowCentre, {.z = 100000});
+        addLevelBurst(this, kWindowCentre, 100000);
     } else {
-        playEffect("PARTICLE.mp3");
-        addParticles(this, "ToolCompleteParticle.plist", burstPoint, {.z = 10000});
+        addBurst(this, kTaskBurst, burstPoint, kFrontZ);
     }
 }
 

@@ -63,16 +63,12 @@ void phase5::solveRound() {
 }
 
 void phase5::Particle() {
-    addParticles(this, "New_Event_Complete.plist", kDoorBurst, {.z = kParticleZ});
-    playEffect("PARTICLE.mp3");
+    addBurst(this, "New_Event_Complete.plist", kDoorBurst, kParticleZ);
     setTouch();
     scheduleOnce(&phase5::phase_Complete, 1);
 }
 
-void phase5::phase_Complete() {
-    addParticles(this, "PhaseCompleteParticle.plist", kWindowCentre, {.z = kParticleZ});
-    playEffect("PARTICLE 1.mp3");
-}
+void phase5::phase_Complete() { addLevelBurst(this, kWindowCentre, kParticleZ); }
 
 void phase5::Transition() {
     if (hasLeft()) return;

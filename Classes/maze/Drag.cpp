@@ -30,7 +30,7 @@ bool meetsAny(const Node* node, const std::vector<Sprite*>& pieces) {
 void phase5::touchesBegan(Touches touches) {
     // Once he has gone in, his box is still a point, and a touch on that must not win again.
     if (globals().touchManage || isSolved) return;
-    touchPoint = pointOf(touches);
+    noteTouch(touches);
     if (!isTouched(roomBoy, touchPoint)) return;
 
     guideBoy->setVisible(false);
@@ -42,7 +42,7 @@ void phase5::touchesBegan(Touches touches) {
 }
 
 void phase5::touchesMoved(Touches touches) {
-    touchPoint = pointOf(touches);
+    noteTouch(touches);
     if (!isDragging) return;
     carryBoy();
     if (isAtDoor()) {

@@ -58,7 +58,6 @@ private:
     bool isSolved = false;
     bool isDragging = false;
     bool isVoiceLocked = false;  // a voice has only just started
-    Point touchPoint;
 
     // Of these two, only the pieces that block.
     std::vector<Sprite*> wallPieces;

@@ -86,7 +86,7 @@ bool Phase1::pickUpChair() {
 bool Phase1::dragChair() {
     Chair* const chair = heldOne(chairs);
     if (!chair) return false;
-    carry(*chair, {0, 50});
+    carry(chair->lift(), {0, 50});
     if (Rect::around(chair->facts->target, kTargetSize).contains(touchPoint)) placeChair(*chair);
     return true;
 }

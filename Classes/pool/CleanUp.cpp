@@ -149,7 +149,7 @@ void Phase1::dustbin_Effect() { wiggle(dustbin); }
 bool Phase1::dragLitter() {
     Litter* const piece = heldOne(allLitter);
     if (!piece) return false;
-    carry(*piece, {0, 50});
+    carry(piece->lift(), {0, 50});
     if (meets(piece->dragged, piece->container->target)) deliverLitter(*piece);
     return true;
 }

@@ -1,5 +1,6 @@
 // The design panel, which serves the umbrellas and later the children's towels.
 
+#include "Classes/kit/Previews.h"
 #include "Classes/pool/Phase1.h"
 
 namespace sunquill::pool {
@@ -67,10 +68,8 @@ void Phase1::sendPreview(MenuItem* chosen, Sprite* preview, const std::string& p
     playEffect("tap button.mp3");
     pulseOnly(chosen);
     designPanel->setDesignsEnabled(false);
-    preview->stopAllActions();
-    preview->setPicture(picture);
-    showAt(preview, touchPoint, 0);
-    preview->run(delay(0.5f), std::move(flight));
+    preview->setScale(0);
+    launchPreview(preview, picture, touchPoint, sequence(delay(0.5f), std::move(flight)));
 }
 
 void Phase1::landPreview(Sprite* preview) {
@@ -83,7 +82,7 @@ void Phase1::towel_Action(MenuItem* item) {
     chosenTowelDesign = item->tag();
     towelKid->kidHasTowel = true;
     sendPreview(item, towelPreview, pictureOfTowel(chosenTowelDesign),
-                together(moveTo(0.8f, towelKid->facts->towelLanding), scaleTo(0.8f, 1)));
+                flyTo(towelKid->facts->towelLanding, 0.8f, 0.8f));
     scheduleOnce(&Phase1::towel_TextureChange, 1.3f);
 }
 

@@ -14,15 +14,15 @@ struct Draggable {
     bool held = false;          // goes home if the finger is lifted now
     bool delivered = false;
 
-    // Shows it at the point, above everything that lies about.
-    void carryTo(Point point) const {
+    // Gives the sprite to carry, above everything that lies about.
+    Sprite* lift() const {
         constexpr int kCarriedZ = 10;
         if (dragged != sprite) {
             park(sprite);
             dragged->setScale(1);
         }
-        dragged->setPosition(point);
         dragged->setZOrder(kCarriedZ);
+        return dragged;
     }
 
     void putBack(Point home) {

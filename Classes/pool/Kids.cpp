@@ -1,6 +1,6 @@
 // The last stage: four children come to the chairs, and wait to be served.
 
-#include "Classes/kit/Motions.h"
+#include "Classes/kit/Pointers.h"
 #include "Classes/kit/SkeletonSprite.h"
 #include "Classes/pool/Phase1.h"
 
@@ -39,14 +39,11 @@ constexpr std::array<KidFacts, 4> kKids{{
 constexpr float kKidScale = 0.3f;
 constexpr int kUmbrellaZ = 5;  // over the children who sit under them
 constexpr int kArrowZ = 6;
-constexpr Point kArrowTip{0.5f, 0.1f};
 
 // An arrow stands on its tip, so that it points at the child without covering the face.
 Sprite* addArrow(Node* parent, Point home) {
-    Sprite* const arrow = addSprite(
-        parent, "Arrow.png", home, {.z = kArrowZ, .scale = 0, .rotation = 45, .anchor = kArrowTip});
-    arrow->run(bob(1, 0.7f, home - Point{12, 15}, home));
-    return arrow;
+    return addBobbingArrow(parent, home, home - Point{12, 15},
+                           {.z = kArrowZ, .rotation = 45, .anchor = kArrowTip});
 }
 
 }  // namespace
@@ -81,8 +78,7 @@ void Phase1::startKids() {
 
 void Kid::perform(const char* animation, Play play) const {
     skeleton->clearTrack();
-    skeleton->setToSetupPose();
-    skeleton->set(animation, play);
+    playAfresh(skeleton, animation, play);
 }
 
 void Kid::cheer() const {

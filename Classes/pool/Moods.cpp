@@ -8,7 +8,6 @@ namespace {
 
 constexpr const char* kIdle = "Ideal_p1";
 constexpr const char* kSadIdle = "Ideal_Sad_p1";
-constexpr float kSecondsUntilSad = 35;
 
 constexpr Look kHappy{"Ideal_Happy_p1"};
 constexpr Look kHappyBlink{"Ideal_Happy_EB_p1"};
@@ -63,7 +62,7 @@ constexpr std::array<Moods, 4> kMoods{{
 }  // namespace
 
 void Phase1::startMoods() {
-    for (const Moods& moods : kMoods) schedule(moods.lookTimer, 4, 3);
+    for (const Moods& moods : kMoods) schedule(moods.lookTimer, kLookInterval, kFirstLookWait);
     awaitSadness();
 }
 

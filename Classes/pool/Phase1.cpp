@@ -1,7 +1,5 @@
 #include "Classes/pool/Phase1.h"
 
-#include "Classes/kit/SoundAction.h"
-
 namespace sunquill::pool {
 
 namespace {
@@ -47,10 +45,6 @@ void Phase1::welcome_Sound() {
     playLater(2.5f, "PUT THE GARBAGE IN THE DUST BINN.mp3", 2.5f);
 }
 
-void Phase1::playLater(float wait, const char* sound, float seconds) {
-    run(delay(wait), SoundAction::create(sound, seconds));
-}
-
 void Phase1::Appreciation() { playRandomPraise(kPraise); }
 
 bool Phase1::checkCompletion() {
@@ -66,8 +60,7 @@ void Phase1::phase_Complete() {
     pulseNextLevelItem(Pulse::upsideDown);
     levelCompleted = true;
     playEffect("THANKS FOR ALL THE HELP .mp3");
-    playEffect("PARTICLE 1.mp3");
-    addParticles(this, "PhaseCompleteParticle.plist", {137, 573}, {.z = 10000});
+    addLevelBurst(this);
 }
 
 }  // namespace sunquill::pool

@@ -64,7 +64,6 @@ public:
 private:
     // Phase1.cpp
     void welcome_Sound();
-    void playLater(float wait, const char* sound, float seconds);  // cut off after `seconds`
     void praiseAfter(float wait) { scheduleOnce(&Phase1::Appreciation, wait); }
     void Appreciation();  // a random word of praise
     bool checkCompletion();
@@ -80,8 +79,7 @@ private:
     // Touches.cpp. A step returns true when it has dealt with the touch.
     using Step = bool (Phase1::*)();
     void tryInTurn(std::initializer_list<Step> steps);
-    void noteTouch(Touches touches);
-    void carry(const Draggable& thing, Point aboveFinger);
+    void noteTouchInPanel(Touches touches);
 
     // CleanUp.cpp
     void addCleanUp();
@@ -175,8 +173,7 @@ private:
     void endDrink(Kid& kid);
 
     SkeletonAnimation* sunSkeleton = nullptr;
-    Point touchPoint;
-    Point toolPanelTouchPoint;  // the same, in the tool panel's coordinates
+    Point toolPanelTouchPoint;  // `touchPoint` in the tool panel's coordinates
 
     Container basket;
     Container dustbin;

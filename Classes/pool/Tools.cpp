@@ -121,7 +121,7 @@ void Phase1::passOverDrinker() {
 bool Phase1::dragTool() {
     Tool* const tool = heldOne(panelTools);
     if (!tool) return false;
-    carry(*tool, {-15, 50});
+    carry(tool->lift(), {-15, 50});
     Kid* const kid = firstOf(kids, [tool](const Kid& it) {
         const Sprite* const arrow = it.*tool->facts->arrow;
         return arrow->isVisible() && meets(tool->dragged, targetOf(arrow));

@@ -5,19 +5,19 @@
 namespace sunquill::pool {
 
 void Phase1::touchesBegan(Touches touches) {
-    noteTouch(touches);
+    noteTouchInPanel(touches);
     cheerUp();
     tryInTurn({&Phase1::pickUpLitter, &Phase1::pickUpChair, &Phase1::tapUmbrella,
                &Phase1::pickUpToy, &Phase1::pickUpTool});
 }
 
 void Phase1::touchesMoved(Touches touches) {
-    noteTouch(touches);
+    noteTouchInPanel(touches);
     tryInTurn({&Phase1::dragLitter, &Phase1::dragChair, &Phase1::dragToy, &Phase1::dragTool});
 }
 
 void Phase1::touchesEnded(Touches touches) {
-    noteTouch(touches);
+    noteTouchInPanel(touches);
     settingPanel->ShowSettingPanel();
     awaitSadness();
     tryInTurn({&Phase1::releaseLitter, &Phase1::releaseChair, &Phase1::releaseToy,
@@ -31,15 +31,9 @@ void Phase1::tryInTurn(std::initializer_list<Step> steps) {
     }
 }
 
-void Phase1::noteTouch(Touches touches) {
-    touchPoint = pointOf(touches);
+void Phase1::noteTouchInPanel(Touches touches) {
+    noteTouch(touches);
     toolPanelTouchPoint = toolPanel->toLocal(toWorld(touchPoint));
-}
-
-// A thing is carried above the finger, where the child can see it.
-void Phase1::carry(const Draggable& thing, Point aboveFinger) {
-    thing.carryTo(touchPoint + aboveFinger);
-    settingPanel->HideSettingPanel();
 }
 
 }  // namespace sunquill::pool

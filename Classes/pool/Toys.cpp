@@ -74,7 +74,7 @@ bool Phase1::pickUpToy() { return pickUp(panelToys, touchPoint) != nullptr; }
 bool Phase1::dragToy() {
     Toy* const toy = heldOne(panelToys);
     if (!toy) return false;
-    carry(*toy, {0, 35});
+    carry(toy->lift(), {0, 35});
     if (meets(toy->dragged, Rect::at(toy->facts->targetCorner, kTargetSize))) placeToy(*toy);
     return true;
 }

@@ -1,6 +1,8 @@
 // The third stage: four umbrellas, each opened by three taps and then given a design.
 
 #include "Classes/kit/Motions.h"
+#include "Classes/kit/Pointers.h"
+#include "Classes/kit/Previews.h"
 #include "Classes/pool/Phase1.h"
 
 namespace sunquill::pool {
@@ -42,7 +44,7 @@ void Phase1::addUmbrellas() {
             .umbrellaShadow =
                 addSprite(this, "Phase1_umbrella-sadow.png", facts.shadow, {.scale = 0}),
             .sprite = addSprite(this, "Phase1_umbrella.png", facts.home),
-            .umbrellaArrow = addParked(this, "Arrow.png", 1),
+            .umbrellaArrow = addParked(this, kArrowPicture, 1),
         };
     }
 }
@@ -101,14 +103,14 @@ void Phase1::chooseDesign(Umbrella& umbrella, MenuItem* item) {
     const UmbrellaFacts& facts = *umbrella.facts;
     umbrella.chosenDesign = item->tag();
     sendPreview(item, umbrellaPreview, pictureOfDesign(umbrella.chosenDesign),
-                together(moveTo(facts.previewSeconds, facts.designPoint), scaleTo(0.5f, 1)));
+                flyTo(facts.designPoint, facts.previewSeconds, 0.5f));
     scheduleOnce(facts.applyDesign, 1);
 }
 
 void Phase1::applyDesign(const Umbrella& umbrella) {
     landPreview(umbrellaPreview);
     playEffect("Umbrella change sparkle.mp3");
-    addParticles(this, "ToolCompleteParticle.plist", umbrella.facts->designPoint, {.z = 10000});
+    addParticles(this, kTaskBurst, umbrella.facts->designPoint, {.z = kFrontZ});
     umbrella.sprite->setPicture(pictureOfDesign(umbrella.chosenDesign));
 }
 

@@ -105,7 +105,7 @@ void Phase3::stopGas() {
 void Phase3::catchFire() {
     Tool& cylinder = tool(ToolNumber::gas);
     cylinder.dragging = false;
-    addParticles(this, "fire.plist", kInlet, {.z = kParticleZ});
+    addParticles(this, "fire.plist", kInlet, {.z = kFrontZ});
     unschedule(&Phase3::ac_CheckCount);
     gasGauge->run(shudder(10));
     cylinder.cursor->run(shudder(0.5f));

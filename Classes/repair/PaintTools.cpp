@@ -1,5 +1,6 @@
 // The colouring page's fill, brush, stickers and eraser.
 
+#include "Classes/kit/Bursts.h"
 #include "Classes/kit/Motions.h"
 #include "Classes/repair/phase3_paint_view.h"
 
@@ -166,9 +167,7 @@ void phase3_paint_view::clip_art_crater(MenuItem* item) {
 }
 
 void phase3_paint_view::clip_art_partical() {
-    playEffect("PARTICLE.mp3");
-    addParticles(this, "Tool_Completion_Particle.plist", StickerLayer::kNewStickerAt,
-                 {.z = kStickerBurstZ});
+    addBurst(this, kToolBurst, StickerLayer::kNewStickerAt, kStickerBurstZ);
 }
 
 // Eraser ----------------------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 
 #include "Classes/kit/MenuPanel.h"
 #include "Classes/kit/Motions.h"
-#include "engine/scene/ScrollView.h"
+#include "Classes/kit/Paging.h"
 
 namespace sunquill::repair {
 namespace {
@@ -15,18 +15,13 @@ Action tapSqueeze() { return squeeze(0.5f, 0.9f); }
 
 void clickArrows(const Menu* previous, const Menu* next) {
     for (const Menu* const arrow : {previous, next}) {
-        if (arrow->opacity() == kOpaque) playEffect("tap button.mp3");
+        if (isLit(arrow)) playEffect("tap button.mp3");
     }
-}
-
-void setArrowActive(Menu* arrow, bool active, Opacity dimmed) {
-    arrow->setTouchEnabled(active);
-    arrow->setOpacity(active ? kOpaque : dimmed);
 }
 
 PaintTray::PaintTray() {
     Sprite* const paintPanel = addSprite(this, "paint_view_panel.png", {497, 210});
-    stripContainer = addNode(paintPanel, ScrollView::create({425, 180}), {90, -19})->container();
+    stripContainer = addStripView(paintPanel, {425, 180}, {90, -19});
 
     const auto turnPage = callbackTo(this, &PaintTray::menu_Action_scrolling_move);
     stripNextMenu = addButton(this, "phase2_right.png", {759, 209}, kNextTag, turnPage).menu;
@@ -56,7 +51,7 @@ void PaintTray::menu_Action_scrolling_move(MenuItem* arrow) {
         stripRestX += stripSteps[lastPage() - stripPage];
         --stripPage;
     }
-    stripContainer->run(moveTo(0.5f, {stripRestX, 0}));
+    turnStripTo(stripContainer, {stripRestX, 0});
     showArrows();
 }
 

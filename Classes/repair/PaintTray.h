@@ -43,6 +43,4 @@ Action tapSqueeze();
 // A pair of page arrows clicks once for each that is lit.
 void clickArrows(const Menu* previous, const Menu* next);
 
-void setArrowActive(Menu* arrow, bool active, Opacity dimmed = 150);
-
 }  // namespace sunquill::repair

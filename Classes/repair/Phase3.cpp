@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Classes/kit/Looks.h"
-#include "Classes/kit/Motions.h"
+#include "Classes/kit/Pointers.h"
 #include "Classes/repair/phase3_paint_view.h"
 
 namespace sunquill::repair {
@@ -57,7 +57,7 @@ void Phase3::init() {
 void Phase3::addRoom() {
     addSprite(this, "Phase3_bg_bg-window.png", {32, 606});
     wallPicture = addSprite(this, "Phase3_bg_bg01.png", kWindowCentre);
-    wallSwatch = addSprite(this, "Phase3_bg_bg01.png", kParked, {.scale = 0});
+    wallSwatch = addParked(this, "Phase3_bg_bg01.png");
     cracks[crackL].picture = addSprite(this, "Phase3_brk-wall-L.png", {82, 381});
     brokenWindow = addSprite(this, "Phase3_bg_window-break.png", {82, 555});
     cracks[crackM].picture = addSprite(this, "Phase3_brk-wall-M.png", {647, 576});
@@ -83,10 +83,7 @@ void Phase3::addRoom() {
 
 void Phase3::addMarkers() {
     std::ranges::transform(kMarkerPaths, targetMarkers.begin(), [this](const MarkerPath& path) {
-        Sprite* const marker =
-            addSprite(this, "Arrow.png", path.home, {.scale = 0, .rotation = -45});
-        marker->run(bob(1, 0.7f, path.nudged, path.home));
-        return marker;
+        return addBobbingArrow(this, path.home, path.nudged, {.rotation = -45});
     });
 }
 
@@ -125,8 +122,7 @@ void Phase3::celebrateAt(Point point) {
 void Phase3::phase_complet() {
     if (std::ranges::count(phase3_work_done_pro, false) > 0) return;
     pulseNextLevelItem(Pulse::upsideDown);
-    playEffect("PARTICLE 1.mp3");
-    addParticles(this, "PhaseCompleteParticle.plist", {137, 573}, {.z = kParticleZ});
+    addLevelBurst(this);
     unschedule(&Phase3::phase_complet);
 }
 

@@ -127,7 +127,6 @@ private:
     void touch_off() { setTouchEnabled(true); }  // ends the pause after a view has closed
     void window_Done();
 
-    Point touchPoint;
     std::array<bool, kToolCount> phase3_work_done_pro{};  // each tool's task
 
     std::array<Tool, kToolCount> tools;

@@ -17,7 +17,6 @@ inline constexpr int kToolCount = kAllTools.size();
 constexpr std::size_t indexOf(ToolNumber number) { return static_cast<std::size_t>(number) - 1; }
 
 inline constexpr int kViewZ = 10000;
-inline constexpr int kParticleZ = 10000;
 
 // The arrows that show where the tool in the hand is wanted.
 enum Marker {

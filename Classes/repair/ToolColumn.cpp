@@ -1,5 +1,6 @@
 // The column of six tool buttons, on two pages.
 
+#include "Classes/kit/Paging.h"
 #include "Classes/repair/Phase3.h"
 
 namespace sunquill::repair {
@@ -8,8 +9,6 @@ namespace {
 constexpr Point kFirstPage{0, -270};
 constexpr Point kSecondPage{0, 130};
 enum ArrowTag { kNextTag = 100, kBackTag = 101 };
-
-constexpr Opacity kDimmedArrow = 100;
 
 }  // namespace
 
@@ -25,19 +24,16 @@ void Phase3::addToolColumn() {
     const auto turnPage = callbackTo(this, &Phase3::menu_Action);
     toolNextMenu = addButton(this, "Phase7_next.png", {951, 109}, kNextTag, turnPage).menu;
     toolBackMenu = addButton(this, "Phase7_back.png", {951, 577}, kBackTag, turnPage).menu;
-    toolBackMenu->setOpacity(kDimmedArrow);
-    toolBackMenu->setTouchEnabled(false);
+    setArrowActive(toolBackMenu, false, kFaintArrow);
 }
 
 void Phase3::menu_Action(MenuItem* arrow) {
     const bool onward = arrow->tag() == kNextTag;
     hintLayer->HideHint();
     playEffect("Other button.mp3");
-    toolContainer->run(moveTo(0.5f, onward ? kSecondPage : kFirstPage));
-    toolNextMenu->setTouchEnabled(!onward);
-    toolBackMenu->setTouchEnabled(onward);
-    toolNextMenu->setOpacity(onward ? kDimmedArrow : kOpaque);
-    toolBackMenu->setOpacity(onward ? kOpaque : kDimmedArrow);
+    turnStripTo(toolContainer, onward ? kSecondPage : kFirstPage);
+    setArrowActive(toolNextMenu, !onward, kFaintArrow);
+    setArrowActive(toolBackMenu, onward, kFaintArrow);
 }
 
 void Phase3::setColumnTouch(bool enabled) {

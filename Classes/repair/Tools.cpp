@@ -55,21 +55,21 @@ void Phase3::tool_Action(MenuItem* item) {
 }
 
 void Phase3::touchesBegan(Touches touches) {
-    touchPoint = pointOf(touches);
+    noteTouch(touches);
     for (const ToolNumber number : kAllTools) {
         if (!tool(number).placed && isTouched(tool(number).cursor, touchPoint)) pickUp(number);
     }
 }
 
 void Phase3::touchesMoved(Touches touches) {
-    touchPoint = pointOf(touches);
+    noteTouch(touches);
     for (const ToolNumber number : kAllTools) {
         if (tool(number).dragging) drag(number);
     }
 }
 
 void Phase3::touchesEnded(Touches touches) {
-    touchPoint = pointOf(touches);
+    noteTouch(touches);
     if (!globals().isPopupopen) settingPanel->ShowSettingPanel();
     for (const ToolNumber number : kAllTools) {
         if (tool(number).returns) release(number);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/kit/Motions.h"
+#include "Classes/kit/Previews.h"
 #include "Classes/repair/Phase3.h"
 
 namespace sunquill::repair {
@@ -66,10 +67,9 @@ void Phase3::wall_Action(MenuItem* item) {
     playEffect("color fill tap.mp3");
     item->run(squeeze(0.3f, 0.85f));
 
-    wallSwatch->stopAllActions();
-    showAt(wallSwatch, touchPoint, 0);
-    wallSwatch->setPicture(wallpaper(chosenWall));
-    wallSwatch->run(delay(0.2f), together(moveTo(0.8f, {520, 573}), scaleTo(0.5f, 1)));
+    wallSwatch->setScale(0);
+    launchPreview(wallSwatch, wallpaper(chosenWall), touchPoint,
+                  sequence(delay(0.2f), flyTo({520, 573}, 0.8f, 0.5f)));
 
     wallPanel->setDesignsEnabled(false);
     scheduleOnce(&Phase3::wall_TextureChange, 1);
@@ -79,7 +79,7 @@ void Phase3::wall_TextureChange() {
     wallSwatch->setScale(0);
     playEffect("background change sparkle.mp3");
     praise();
-    addParticles(this, "ToolCompleteParticle.plist", {471, 612}, {.z = kParticleZ});
+    addParticles(this, kTaskBurst, {471, 612}, {.z = kFrontZ});
     wallPicture->setPicture(wallpaper(chosenWall));
     wallPanel->setDesignsEnabled(true);
 }

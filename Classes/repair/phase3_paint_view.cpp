@@ -1,5 +1,6 @@
 #include "Classes/repair/phase3_paint_view.h"
 
+#include "Classes/kit/Paging.h"
 #include "Classes/repair/Phase3.h"
 
 namespace sunquill::repair {
@@ -92,7 +93,7 @@ void phase3_paint_view::showPicturePage(int page) {
         thumbnails[index]->setPosition(shown ? kSlots[index % kPicturesPerPage] : kParked);
     }
     setArrowActive(prevPageMenu, page > 0);
-    setArrowActive(nextPageMenu, page < kLastPage, 100);
+    setArrowActive(nextPageMenu, page < kLastPage, kFaintArrow);
 }
 
 void phase3_paint_view::turnPicturePage(MenuItem* arrow) {

@@ -97,8 +97,7 @@ void phase3_window_part::placeHeldPiece() {
 }
 
 void phase3_window_part::phase_tool_particl(Point point) {
-    playEffect("PARTICLE.mp3");
-    addParticles(this, "Tool_Completion_Particle.plist", point, {.z = kBurstZ});
+    addBurst(this, kToolBurst, point, kBurstZ);
 }
 
 bool phase3_window_part::isComplete() const {

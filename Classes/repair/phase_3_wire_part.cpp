@@ -58,8 +58,7 @@ void phase_3_wire_part::addWires() {
             End& end = wires[colour].ends[side];
             end.piece = addSprite(contentLayer, format(kPiecePictures[side], facts.pieceNumber),
                                   facts.pieces[side]);
-            end.handle = addSprite(contentLayer, "close.png", facts.ends[side],
-                                   {.scale = 0.8f, .visible = false});
+            end.handle = addHitBox(contentLayer, facts.ends[side], 0.8f);
         }
         wires[colour].full = addSprite(contentLayer, facts.full, facts.fullAt, {.visible = false});
     }
@@ -146,8 +145,7 @@ void phase_3_wire_part::join(WireColour colour) {
 }
 
 void phase_3_wire_part::process_done(WireColour colour) {
-    playEffect("PARTICLE.mp3");
-    addParticles(this, "ToolCompleteParticle.plist", kWires[colour].burst, {.z = kBurstZ});
+    addBurst(this, kTaskBurst, kWires[colour].burst, kBurstZ);
 }
 
 void phase_3_wire_part::phase_Complete() {

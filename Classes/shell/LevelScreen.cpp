@@ -3,8 +3,10 @@
 #include <span>
 #include <utility>
 
+#include "Classes/kit/Bursts.h"
 #include "Classes/kit/Motions.h"
 #include "Classes/kit/Nodes.h"
+#include "Classes/kit/Paging.h"
 #include "Classes/kit/ScrollLayer.h"
 #include "Classes/shell/Globals.h"
 #include "Classes/shell/GoogleAnalytics.h"
@@ -29,9 +31,7 @@ enum Tag {
 
 constexpr int kCardCount = kLevelCount + 1;  // the arrows never reach the last
 constexpr int kLockedCardCount = 5;          // a launch disables this many
-constexpr Opacity kDimmed = 150;
 constexpr int kCornerZ = 1000;
-constexpr int kTopZ = 10000;
 
 Action bounce() { return sequence(scaleTo(0.2f, 0.9f), scaleTo(0.1f, 1)); }
 
@@ -116,7 +116,7 @@ void LevelScreen::enableFirstCards(bool enabled) {
 }
 
 void LevelScreen::menu_Action(MenuItem* arrow) {
-    if (arrow->opacity() == kDimmed || arrow->hasActions() || globals().touchManage) return;
+    if (!isLit(arrow) || arrow->hasActions() || globals().touchManage) return;
     arrow->run(delay(0.5f));  // deaf for so long
     arrow->run(squeeze(0.1f, 0.9f));
     arrow == nextPageArrow ? levelStrip->moveToNextPage() : levelStrip->moveToPreviousPage();
@@ -125,8 +125,8 @@ void LevelScreen::menu_Action(MenuItem* arrow) {
 
 void LevelScreen::dimArrowsAtEnds() {
     const int page = globals().Which_Page;
-    previousPageArrow->setOpacity(page == 1 ? kDimmed : kOpaque);
-    nextPageArrow->setOpacity(page == kLevelCount ? kDimmed : kOpaque);
+    lightArrow(previousPageArrow, page != 1);
+    lightArrow(nextPageArrow, page != kLevelCount);
 }
 
 void LevelScreen::ActionOnButton(MenuItem* item) {
@@ -139,7 +139,7 @@ void LevelScreen::ActionOnButton(MenuItem* item) {
         scheduleOnce(&LevelScreen::NavigationToHome, 0.3f);
     } else if (item == languageButton) {
         playEffect(PanelClickSound);
-        language = addChild(LanguageSelection::create(), kTopZ);
+        language = addChild(LanguageSelection::create(), kFrontZ);
         language->setTag(kPopupTag);
     }
 }
@@ -164,8 +164,7 @@ void LevelScreen::ActionOnLevel(MenuItem* card) {
     const int level = card->tag() - kFirstCardTag + 1;
     if (level > kLevelCount || (level == kMazeLevel && state.touchManage)) return;
 
-    addParticles(this, "Tool_Completion_Particle.plist", {503, 390}, {.z = kTopZ});
-    playEffect("PARTICLE.mp3");
+    addBurst(this, kToolBurst, {503, 390}, kFrontZ);
     state.RunningPhase = level;
     state.isMultiLanguagePopupOpen = true;
     state.touchManage = true;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Classes/kit/Bursts.h"
 #include "Classes/kit/Effects.h"
 #include "Classes/kit/EntryEffects.h"
 #include "Classes/kit/Nodes.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr const char* kTitleVoice = "SUNQUILL.mp3";
 constexpr float kTitleVoiceSeconds = 2;
 constexpr int kPopupZ = 2000;
-constexpr int kBurstZ = 10000;
 
 void resetSharedState() {
     Globals& state = globals();
@@ -104,8 +104,7 @@ void Main_Screen::play() {
     demoClass::ZYLPromotion_HideMoreButton();
     mainPlayItem->setTag(static_cast<int>(MainScreenButton::playPressed));
     Effects::ShakingJelly_Circle_Inner(mainPlayItem, 0.3f, 0.1f);
-    playEffect("PARTICLE.mp3");
-    addParticles(this, "Tool_Completion_Particle.plist", {550, 340}, {.z = kBurstZ});
+    addBurst(this, kToolBurst, {550, 340}, kFrontZ);
     setBackKeyEnabled(false);
     scheduleOnce(&Main_Screen::birdSoundStop, 1.5f);
     scheduleOnce(&Main_Screen::level_Redirect, 0.5f);

@@ -6,8 +6,7 @@
 namespace sunquill {
 namespace {
 
-constexpr float kFirstLookWait = 1.5f;
-constexpr float kLookInterval = 4;
+constexpr float kOpeningWait = 1.5f;
 
 constexpr auto kBoyLooks = std::to_array<Look>({
     {"Ideal_Happy_EB"},
@@ -78,7 +77,7 @@ void Main_Screen::addCharacters() {
 
     for (const auto expression : {&Main_Screen::boy_Expression, &Main_Screen::girl1_Exression,
                                   &Main_Screen::girl2_Exression, &Main_Screen::girl3_Exression}) {
-        schedule(expression, kLookInterval, kFirstLookWait);
+        schedule(expression, kLookInterval, kOpeningWait);
     }
 }
 
