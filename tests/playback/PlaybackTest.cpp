@@ -123,7 +123,7 @@ TEST(Playback, ShootsTheSceneInEveryRun) {
 TEST(Monkey, DoesEverythingThatItMayAndKeepsToItsTime) {
     constexpr Rect kForbidden{300, 200, 400, 300};
     Game game;
-    TouchLog* const log = stage<TouchLog>(game);
+    auto* const log = stage<TouchLog>(game);
     input().setMultiTouch(true);
 
     for (std::uint32_t seed = 0; seed < 100; ++seed) {
@@ -187,7 +187,7 @@ TEST(Game, SeesOnlyWhatAChildCould) {
 
 TEST(Game, PagesAStripUntilTheItemShows) {
     Game game;
-    Layer* const layer = stage<Layer>(game);
+    auto* const layer = stage<Layer>(game);
     Node* const strip = layer->addChild(ScrollView::create({200, 100}))->container();
     int taps = 0;
     MenuItem* const item = MenuItem::create("Setting_2.png", [&](MenuItem*) { ++taps; });
