@@ -115,8 +115,8 @@ private:
     // Phase4.cpp: from one child to the next.
     void hint_Action();  // opens the thought bubble
     void shrinkIcon(ToolId id);
-    void hint_Particle();  // sparkles where an icon has vanished
-    void check_Complete();
+    void hint_Particle();   // sparkles where an icon has vanished
+    void check_Complete();  // sends the child off, if every wish is granted
     void walkOff();
     void phase_Complete();  // the level's reward
     void navigate();        // on to the next child
@@ -133,14 +133,14 @@ private:
 
     // Moods.cpp: looks, voices and hints.
     void glance(const char* animation);
-    void Expression();
-    void sad_Expression();
+    void Expression();      // a random happy look
+    void sad_Expression();  // nobody has played for a while
     void cheerUp();
     void awaitSadness();
     void refuse();
-    void wrong_Sound();
-    void changevalues() { wrongVoiceLock = false; }
-    void Appreciation();
+    void wrong_Sound();                              // says that the child does not want it
+    void changevalues() { wrongVoiceLock = false; }  // that may be said again
+    void Appreciation();                             // a random word of praise
     void welcome_Sound();
     void rand_Hint();  // the cap hint, for a child who has waited
     void showCapHint(float wait);
@@ -201,6 +201,7 @@ private:
 
     // Designs.cpp
     void offerDesigns(Step entry);
+    // For the cap and for the towel: the panel opens, a design is tapped, and it is put on.
     void cap_ScrollEntry() { openPanel(kCapDesigns); }
     void towel_ScrollEntry() { openPanel(kTowelDesigns); }
     void openPanel(const DesignFacts& facts);
@@ -215,8 +216,8 @@ private:
     void finishDesigning();
     void towel_DoneAction();  // closes a bubble that the cap or the towel has emptied
     void closePanelIfArmed(float wait);
-    void cap_towel_TouchOff();  // closes the panel
-    void cap_towel_TouchOn() { panelArmed = true; }
+    void cap_towel_TouchOff();                       // closes the panel
+    void cap_towel_TouchOn() { panelArmed = true; }  // the next pick may close it again
 
     const BeachChild* child = nullptr;
     SkeletonAnimation* childSkeleton = nullptr;

@@ -11,13 +11,13 @@ constexpr Point kBinAway{-1789, 131};
 // Litter falls in behind the bin's front.
 enum Depth { kLyingZ = 20, kTakenZ = 25, kCarriedZ = 30, kBinFrontZ = 30 };
 
-struct Litter {
+struct LitterFacts {
     const char* picture;
     Point position;
     HintRoute hint;
 };
 
-constexpr std::array<Litter, 3> kLitter{{
+constexpr std::array<LitterFacts, 3> kLitter{{
     {"phase2_img_tool02.png", {334, 294}, {{358, 285}, {685, 200}, 1.5f, 1}},
     {"phase2_img_tool01.png", {275, 528}, {{260, 503}, {685, 282}, 1.5f, 1}},
     {"phase2_img_tool03.png", {683, 272}, {{685, 282}, {714, 253}, 1.5f, 1}},
@@ -35,7 +35,7 @@ void phase2_bad_room_view::addLitter() {
     binBack = addSprite(bathLayer, "phase2_img_dustbean-back.png", kBinAway);
     binFront = addSprite(bathLayer, "phase2_img_dustbean-front.png", kBinAway);
     binMouth = addHitBox(bathLayer, {760, 217}, 0.8f);
-    for (std::size_t index = 0; const Litter& litter : kLitter) {
+    for (std::size_t index = 0; const LitterFacts& litter : kLitter) {
         bathObjects[index++] = {addSprite(bathLayer, litter.picture, litter.position)};
     }
 }

@@ -8,7 +8,7 @@ namespace {
 constexpr float kTrayAwayX = -6000;
 constexpr int kLyingZ = 20;
 
-struct Piece {
+struct PieceFacts {
     const char* picture;
     const char* shadowPicture;
     const char* voice;
@@ -19,27 +19,24 @@ struct Piece {
 };
 
 // clang-format off
-constexpr std::array<Piece, 4> kPieces{{
-    {"phase2_img_tool01_puzzal.png", "phase2_img_tool01-hint.png", "GREAT .mp3",
-     {349, 115}, {330, 283}, {330, 283}, {376, 109}, {344, 263}, 30, 40},
-    {"phase2_img_tool02_puzzal.png", "phase2_img_tool02-hint.png", "BEAUTIFUL.mp3",
-     {508, 121}, {768, 529}, {768, 529}, {529, 106}, {774, 506}, 30, 40},
-    {"phase2_img_tool03_puzzal.png", "phase2_img_tool03-hint.png", "PERFECT .mp3",
-     {667, 119}, {274, 537}, {274, 537}, {657, 112}, {266, 514}, 30, 40},
-    {"phase2_img_tool04.png", "phase2_img_tool04-hint.png", "PERFECT .mp3",
-     {794, 127}, {704, 278}, {703, 277}, {791, 123}, {697, 270}, 20, 50},
+constexpr std::array<PieceFacts, 4> kPieces{{
+    // picture                       shadowPicture                 voice            onTray      shadow      target      hintFrom    hintTo      z   hop
+    {"phase2_img_tool01_puzzal.png", "phase2_img_tool01-hint.png", "GREAT .mp3",    {349, 115}, {330, 283}, {330, 283}, {376, 109}, {344, 263}, 30, 40},
+    {"phase2_img_tool02_puzzal.png", "phase2_img_tool02-hint.png", "BEAUTIFUL.mp3", {508, 121}, {768, 529}, {768, 529}, {529, 106}, {774, 506}, 30, 40},
+    {"phase2_img_tool03_puzzal.png", "phase2_img_tool03-hint.png", "PERFECT .mp3",  {667, 119}, {274, 537}, {274, 537}, {657, 112}, {266, 514}, 30, 40},
+    {"phase2_img_tool04.png",        "phase2_img_tool04-hint.png", "PERFECT .mp3",  {794, 127}, {704, 278}, {703, 277}, {791, 123}, {697, 270}, 20, 50},
 }};
 // clang-format on
 
 }  // namespace
 
 void phase2_bad_room_view::addPuzzle() {
-    for (std::size_t index = 0; const Piece& piece : kPieces) {
+    for (std::size_t index = 0; const PieceFacts& piece : kPieces) {
         puzzleShadows[index++] =
             addSprite(bathLayer, piece.shadowPicture, piece.shadow, {.visible = false});
     }
     puzzlePanel = addSprite(bathLayer, "phase2_panel.png", {kTrayAwayX, 120});
-    for (std::size_t index = 0; const Piece& piece : kPieces) {
+    for (std::size_t index = 0; const PieceFacts& piece : kPieces) {
         puzzlePieces[index++] = {
             addSprite(bathLayer, piece.picture, {kTrayAwayX, piece.onTray.y}, {.scale = 0.9f})};
     }
@@ -48,7 +45,7 @@ void phase2_bad_room_view::addPuzzle() {
 void phase2_bad_room_view::puzzal_view_start() {
     for (Sprite* const shadow : puzzleShadows) shadow->setVisible(true);
     puzzlePanel->run(moveTo(1, {567, 120}));
-    for (std::size_t index = 0; const Piece& piece : kPieces) {
+    for (std::size_t index = 0; const PieceFacts& piece : kPieces) {
         puzzlePieces[index++].sprite->run(moveTo(1, piece.onTray));
     }
     scheduleOnce(&Bedroom::hint_puzzal_in_baht_fist, 4);
@@ -81,7 +78,7 @@ void phase2_bad_room_view::releasePiece() {
 }
 
 void phase2_bad_room_view::placePiece(std::size_t index) {
-    const Piece& facts = kPieces[index];
+    const PieceFacts& facts = kPieces[index];
     Sprite* const piece = puzzlePieces[index].sprite;
     puzzlePieces[index].done = true;
     playEffect(facts.voice);

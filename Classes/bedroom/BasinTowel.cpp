@@ -8,14 +8,15 @@ namespace {
 
 constexpr Point kTowelHome{241, 322};
 
-struct Dirt {
+struct DirtFacts {
     const char* picture;
     Point position, arrow, burst;
     std::array<Stain::Fade, 3> fades;
 };
 
 // clang-format off
-constexpr std::array<Dirt, 2> kDirt{{
+constexpr std::array<DirtFacts, 2> kDirt{{
+    // picture                position    arrow       burst       fades
     {"phase2_img_dirt01.png", {538, 357}, {439, 348}, {503, 369}, {{{10, 200}, {20, 100}, {30, 0}}}},
     {"phase2_img_dirt02.png", {534, 570}, {461, 626}, {538, 625}, {{{20, 200}, {30, 100}, {40, 0}}}},
 }};
@@ -25,14 +26,14 @@ constexpr std::size_t kDirtInTheBasin = 0;
 }  // namespace
 
 void phase2_bad_room_view::addTowelHints() {
-    for (std::size_t index = 0; const Dirt& dirt : kDirt) {
+    for (std::size_t index = 0; const DirtFacts& dirt : kDirt) {
         dirtSpots[index++].arrow = addArrow(dirt.arrow, -60, 50);
     }
     towelHintHand = addHintHand({235, 349}, 0.5f);
 }
 
 void phase2_bad_room_view::addDirtAndTowel() {
-    for (std::size_t index = 0; const Dirt& dirt : kDirt) {
+    for (std::size_t index = 0; const DirtFacts& dirt : kDirt) {
         Stain& spot = dirtSpots[index++];
         spot = {addSprite(bathLayer, dirt.picture, dirt.position), spot.arrow};
     }

@@ -24,10 +24,9 @@ struct PillowFacts {
 
 // clang-format off
 constexpr std::array<PillowFacts, 2> kPillows{{
-    {"phase2_pillow01.png", {363, 487}, -20, {404, 634}, 0, {372, 666}, {372, 596}, 0, 2,
-     {{306, 563}, {485, 651}, 90, false}},
-    {"phase2_pillow02.png", {647, 489}, 0, {623, 641}, -20, {617, 630}, {617, 588}, -15, 4,
-     {{590, 550}, {500, 580}, -90, true}},
+    // picture              start       angle target      angle bounce      rest        angle rubs hint
+    {"phase2_pillow01.png", {363, 487}, -20,  {404, 634}, 0,    {372, 666}, {372, 596}, 0,    2,   {{306, 563}, {485, 651}, 90, false}},
+    {"phase2_pillow02.png", {647, 489}, 0,    {623, 641}, -20,  {617, 630}, {617, 588}, -15,  4,   {{590, 550}, {500, 580}, -90, true}},
 }};
 // clang-format on
 

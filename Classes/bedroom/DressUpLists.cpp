@@ -21,11 +21,14 @@ struct ListLayout {
     float openedY, firstPageY, secondPageY;  // of the container
 };
 
+// clang-format off
 constexpr std::array<ListLayout, 3> kLists{{
-    {"phase2_panel_dress-selected.png", {95, 490}, "phase2_dress0%d.png", 370, -370, -370, 19},
-    {"phase2_panel_arron.png", {95, 360}, "phase2_aron-front0%d.png", 295, -200, -190, 10},
-    {"phase2_panel_shoes-selected.png", {95, 235}, "phase2_shoes0%d.png", 295, -200, -190, 10},
+    // tabPicture                       tab        itemPictures                list opened first second
+    {"phase2_panel_dress-selected.png", {95, 490}, "phase2_dress0%d.png",      370, -370,  -370, 19},
+    {"phase2_panel_arron.png",          {95, 360}, "phase2_aron-front0%d.png", 295, -200,  -190, 10},
+    {"phase2_panel_shoes-selected.png", {95, 235}, "phase2_shoes0%d.png",      295, -200,  -190, 10},
 }};
+// clang-format on
 
 const ListLayout& layoutOf(OutfitCategory category) {
     return kLists[static_cast<std::size_t>(category)];

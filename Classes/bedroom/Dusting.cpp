@@ -8,7 +8,7 @@ namespace {
 constexpr Point kDusterHome{134, 422};
 constexpr Point kBroomHome{144, 440};
 
-struct Heap {
+struct HeapFacts {
     const char* picture;
     Point position, arrow;
     Point duster, broom;  // during the sweep
@@ -22,7 +22,8 @@ constexpr Look kLookFar{"Lookaround_Left_EB_LIPS", "EYE LEFT.mp3"};
 
 // Where the dustpan meets two at once, the earlier one is swept.
 // clang-format off
-constexpr std::array<Heap, 5> kHeaps{{
+constexpr std::array<HeapFacts, 5> kHeaps{{
+    // picture                      position    arrow       duster      broom       clump     look
     {"phase2_img_other_dust02.png", {262, 101}, {207, 127}, {197, 112}, {293, 170}, {70, 34}, kLookDown},
     {"phase2_img_other_dust04.png", {501, 396}, {437, 428}, {418, 415}, {530, 480}, {67, 27}, kLookLeft},
     {"phase2_img_other_dust03.png", {775, 366}, {731, 386}, {695, 358}, {796, 448}, {66, 35}, kLookLeft},
@@ -36,7 +37,7 @@ constexpr std::size_t kHeapOnTheBed = 1;
 }  // namespace
 
 void phase2_bad_room_view::addDustSpots() {
-    for (std::size_t index = 0; const Heap& heap : kHeaps) {
+    for (std::size_t index = 0; const HeapFacts& heap : kHeaps) {
         dustSpots[index++] = {addSprite(this, heap.picture, heap.position),
                               addArrow(heap.arrow, -60)};
     }
@@ -106,7 +107,7 @@ void phase2_bad_room_view::sweep(std::size_t index) {
 }
 
 void phase2_bad_room_view::playSweep(std::size_t index) {
-    const Heap& heap = kHeaps[index];
+    const HeapFacts& heap = kHeaps[index];
     DustSpot& spot = dustSpots[index];
     fist_tools_particl(heap.duster);
     glance(heap.look.animation);

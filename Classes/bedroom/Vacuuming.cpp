@@ -8,24 +8,27 @@ namespace {
 
 constexpr Point kNozzle{70, 10};  // from the finger
 
-struct Patch {
+struct PatchFacts {
     Point position;
     float scale;
     Point arrow, burst;
     std::array<Stain::Fade, 4> fades;
 };
 
-constexpr std::array<Patch, 2> kPatches{{
-    {{535, 213}, 1, {330, 200}, {348, 183}, {{{35, 200}, {45, 150}, {55, 50}, {65, 0}}}},
+// clang-format off
+constexpr std::array<PatchFacts, 2> kPatches{{
+    // position  scale arrow       burst       fades
+    {{535, 213}, 1,    {330, 200}, {348, 183}, {{{35, 200}, {45, 150}, {55, 50}, {65, 0}}}},
     {{657, 211}, 0.5f, {676, 212}, {639, 171}, {{{25, 200}, {35, 150}, {45, 50}, {55, 0}}}},
 }};
+// clang-format on
 constexpr std::size_t kLargePatch = 0;
 constexpr std::size_t kSmallPatch = 1;
 
 }  // namespace
 
 void phase2_bad_room_view::addVacuuming() {
-    for (std::size_t index = 0; const Patch& patch : kPatches) {
+    for (std::size_t index = 0; const PatchFacts& patch : kPatches) {
         vacuumDustSpots[index++] = {
             addSprite(this, "phase2_tool03-dust.png", patch.position, {.scale = patch.scale}),
             addArrow(patch.arrow)};

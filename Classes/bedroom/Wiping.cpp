@@ -9,7 +9,7 @@ namespace {
 constexpr Point kPad{40, 90};  // from the finger
 constexpr std::array<Stain::Fade, 3> kFades{{{10, 200}, {20, 150}, {35, 0}}};
 
-struct WallStain {
+struct StainFacts {
     const char* picture;
     Point position, burst;
     const char* look;
@@ -19,11 +19,12 @@ struct WallStain {
 };
 
 // clang-format off
-constexpr std::array<WallStain, 4> kStains{{
-    {"phase2_img_dust01.png", {212, 694}, {191, 718}, "Lookaround_Up",           {266, 712},  90,  30},
-    {"phase2_img_dust03.png", {853, 664}, {860, 685}, "Lookaround_Right",        {812, 693}, -90, -14},
-    {"phase2_img_dust04.png", {510, 589}, {515, 595}, "Lookaround_Left",         {513, 651},   0,   0},
-    {"phase2_img_dust02.png", {959, 282}, {928, 271}, "Lookaround_Left_EB_LIPS", {947, 335},   0,   0},
+constexpr std::array<StainFacts, 4> kStains{{
+    // picture                position    burst       look                       arrow       angle slide
+    {"phase2_img_dust01.png", {212, 694}, {191, 718}, "Lookaround_Up",           {266, 712}, 90,   30},
+    {"phase2_img_dust03.png", {853, 664}, {860, 685}, "Lookaround_Right",        {812, 693}, -90,  -14},
+    {"phase2_img_dust04.png", {510, 589}, {515, 595}, "Lookaround_Left",         {513, 651}, 0,    0},
+    {"phase2_img_dust02.png", {959, 282}, {928, 271}, "Lookaround_Left_EB_LIPS", {947, 335}, 0,    0},
 }};
 // clang-format on
 constexpr std::size_t kDirtiestStain = 1;  // it soils the wiper
@@ -31,7 +32,7 @@ constexpr std::size_t kDirtiestStain = 1;  // it soils the wiper
 }  // namespace
 
 void phase2_bad_room_view::addWiping() {
-    for (std::size_t index = 0; const WallStain& stain : kStains) {
+    for (std::size_t index = 0; const StainFacts& stain : kStains) {
         Sprite* const arrow = addArrow(stain.arrow, stain.arrowAngle);
         if (stain.arrowSlide != 0) {
             arrow->stopAllActions();

@@ -39,6 +39,7 @@ private:
 
     Sprite* addArrow(Point position, float rotation = 0, int z = 1);
     Sprite* addHintHand(Point position, float scale, float rotation = 0);
+    // Shows and hides the hand that points at the offered tool.
     void start_tools_hint_fist() { toolHintHand->setVisible(true); }
     void and_work_hand_hint() { toolHintHand->setVisible(false); }
     void prtical_done_event(Point point);  // the burst of a finished piece of work
@@ -80,13 +81,14 @@ private:
 
     void addDustSpots();
     void addDustingTools();
-    void char_enter();
+    void char_enter();  // the room boy brings the dustpan and the broom
     void pickUpDuster();
     void dragDuster();
     void releaseDuster();
     void sweep(std::size_t index);
     void playSweep(std::size_t index);
     void fist_tools_particl(Point point);  // a puff of dust
+    // Shows and hides the arrows at the dust.
     void hint_other_durt_work() { showArrows(dustSpots, true); }
     void hint_other_durt_work_false() { showArrows(dustSpots, false); }
     void other_durt_opacitey();  // the swept dust has reached the dustpan
@@ -104,7 +106,7 @@ private:
 
     void addBed();
     void addBedHandTool();
-    void work_seconde_tools();
+    void work_seconde_tools();  // starts the step
     void pickUpBedHandTool();
     void dragBedHandTool();
     void releaseBedHandTool();
@@ -161,9 +163,10 @@ private:
     void main_textuerchange();               // it has reached the bed
     void menu_Action(MenuItem* item);        // an arrow, or done
     void turnCoverPage(int step);
+    // The next and the previous arrow have rested.
     void scroll_mainge() { covers.nextMenu->setTouchEnabled(true); }
     void scroll_mainge1() { covers.previousMenu->setTouchEnabled(true); }
-    void go_the_third_tools_used();
+    void go_the_third_tools_used();  // ends the step
 
     Chooser covers;
     int coverPage = 0;
@@ -171,7 +174,7 @@ private:
     // Vacuuming.cpp
 
     void addVacuuming();
-    void work_third_tools();
+    void work_third_tools();  // starts the step
     void pickUpVacuum();
     void dragVacuum();
     void releaseVacuum();
@@ -181,6 +184,7 @@ private:
     void dryer_partcil(Point point);  // a puff of sucked-up dust
     void restartLatestPuff();
     void removeSettledPuffs();
+    // Shows and hides the arrows at the sand.
     void hint_show_tools3() { showArrows(vacuumDustSpots, true); }
     void hint_hind_tools3() { showArrows(vacuumDustSpots, false); }
     void work_complet_tools3();  // ends the step, if both spots are clean
@@ -195,15 +199,16 @@ private:
     // Wiping.cpp
 
     void addWiping();
-    void forth_tools_start();
+    void forth_tools_start();  // starts the step
     void pickUpWiper();
     void dragWiper();
     void releaseWiper();
     void wipeSpot(std::size_t index);
     void putWiperBack();
+    // Shows and hides the arrows at the stains.
     void hint_tools4_work() { showArrows(wallSpots, true); }
     void hint_tools4_work_false() { showArrows(wallSpots, false); }
-    void go_to_the_bath_view();
+    void go_to_the_bath_view();  // ends the step
 
     std::array<Stain, 4> wallSpots;
     Sprite* wiperSprite = nullptr;
@@ -224,7 +229,7 @@ private:
     void furnishBathLayer();
     void offerBasin();
     void tapBasin();
-    void opene_the_bath_view();
+    void opene_the_bath_view();  // opens the popup
     void closeBasinEarly();
     void shrinkBathLayer();
     void bath_view_reused();  // everything in the popup starts afresh
@@ -248,7 +253,7 @@ private:
     void bath_view_hand_indecation2();
     void bath_in_twool_work_done();
     void hintLitter(std::size_t index, void (Bedroom::*next)());
-    void prtical_done_event1() { prtical_done_event(kOverTheBin); }
+    void prtical_done_event1() { prtical_done_event(kOverTheBin); }  // the burst over the bin
     void stop_the_effect_tools();  // the bin leaves, the towel comes
 
     static constexpr Point kOverTheBin{796, 357};
@@ -263,12 +268,13 @@ private:
     void addTowelHints();
     void addDirtAndTowel();
     void offerTowel();
-    void vath() { towelHintHand->setVisible(true); }
+    void vath() { towelHintHand->setVisible(true); }  // points at the towel
     void pickUpTowel();
     void dragTowel();
     void releaseTowel();
     void rubDirt(std::size_t index);
     void putTowelBack();
+    // Shows and hides the arrows at the dirt.
     void hint_of_bath_durt_show() { showArrows(dirtSpots, true); }
     void hint_of_baht_durt_hide() { showArrows(dirtSpots, false); }
     void roome_the_towel_view();  // the towel leaves
@@ -282,11 +288,12 @@ private:
     // BasinPuzzle.cpp
 
     void addPuzzle();
-    void puzzal_view_start();
+    void puzzal_view_start();  // the tray comes in
     void pickUpPiece();
     void dragPiece();
     void releasePiece();
     void placePiece(std::size_t index);
+    // Each piece's hint, which hands over to the next.
     void hint_puzzal_in_baht_fist() { hintPiece(0); }
     void hint_puzzal_in_baht_fist1() { hintPiece(1); }
     void hint_puzzal_in_baht_fist2() { hintPiece(2); }
@@ -312,11 +319,11 @@ private:
     void dragGift();
     void releaseGift();
     void dropGift();
-    void gift_chang_scroll() { gifts.slideIn(); }
-    void change_gift_Action(MenuItem* item);  // a gift was tapped
-    void main_textuerchange_gift();           // it has reached the bed
-    void menu_Action_gift(MenuItem* item);    // an arrow, or done
-    void phase2_complet_particl();            // the level is complete
+    void gift_chang_scroll() { gifts.slideIn(); }  // opens the chooser
+    void change_gift_Action(MenuItem* item);       // a gift was tapped
+    void main_textuerchange_gift();                // it has reached the bed
+    void menu_Action_gift(MenuItem* item);         // an arrow, or done
+    void phase2_complet_particl();                 // the level is complete
 
     Chooser gifts;
     Sprite* giftSprite = nullptr;

@@ -46,25 +46,27 @@ private:
     void turnPage(bool toSecond);
     void showArrows(bool onSecondPage);
     void enableTabs(bool enabled);
-    void scroll_mange1() { enableTabs(true); }
-    void panel_toch_mange();  // the lists take taps
+    void scroll_mange1() { enableTabs(true); }  // the tabs have rested
+    void panel_toch_mange();                    // the lists take taps
 
     // DressUpChoices.cpp: putting things on.
     void addPreviews();
+    // An item of the uniforms, the aprons or the shoes was tapped.
     void dress_Panel_Touch(MenuItem* item) { choose(OutfitCategory::dress, item); }
     void cap_Panel_Touch(MenuItem* item) { choose(OutfitCategory::apron, item); }
     void shose_Panel_Touch(MenuItem* item) { choose(OutfitCategory::shoes, item); }
     void choose(OutfitCategory category, MenuItem* item);
     void takeOff(OutfitCategory category);
     void flyPreviews(OutfitCategory category);
+    // Its preview has reached him.
     void ch_dress() { putOn(OutfitCategory::dress); }
     void ch_cap() { putOn(OutfitCategory::apron); }
     void ch_shose() { putOn(OutfitCategory::shoes); }
     void putOn(OutfitCategory category);
-    void partcil_dressup(Point point);  // a burst
-    void soud();                        // praise, unless the last is still being said
-    void changevalues() { praiseBusy = false; }
-    void Phase_Complete();
+    void partcil_dressup(Point point);           // a burst
+    void soud();                                 // praise, unless the last is still being said
+    void changevalues() { praiseBusy = false; }  // the last has been said
+    void Phase_Complete();                       // celebrates, once each list has been used
 
     SkeletonAnimation* roomBoy = nullptr;
     Sprite* leftPanel = nullptr;

@@ -5,6 +5,7 @@
 
 #include "Classes/checkin/Desk.h"
 #include "Classes/checkin/Phase_6.h"
+#include "Classes/kit/Search.h"
 
 namespace sunquill::checkin {
 
@@ -24,14 +25,10 @@ namespace {
 
 // clang-format off
 constexpr std::array<BagFacts, 3> kBags{{
-    // picture            floor       bone       boneOffset
-    //     hintHigh    hintLow     onTrolley   z  rotation
-    {"phase_6_bag01.png", {345, 490}, nullptr,   {},
-           {334, 590}, {334, 572}, {905, 525}, 1, 90},
-    {"phase_6_bag02.png", {425, 450}, "L_Hand3", {-15, -75},
-           {430, 540}, {430, 520}, {892, 574}, 2, 0},
-    {"phase_6_bag03.png", {590, 445}, "R_Hand3", {1, -75},
-           {577, 540}, {577, 520}, {860, 488}, 3, 0},
+    // picture            floor       bone       boneOffset  hintHigh    hintLow     onTrolley   z  rotation
+    {"phase_6_bag01.png", {345, 490}, nullptr,   {},         {334, 590}, {334, 572}, {905, 525}, 1, 90},
+    {"phase_6_bag02.png", {425, 450}, "L_Hand3", {-15, -75}, {430, 540}, {430, 520}, {892, 574}, 2, 0},
+    {"phase_6_bag03.png", {590, 445}, "R_Hand3", {1, -75},   {577, 540}, {577, 520}, {860, 488}, 3, 0},
 }};
 // clang-format on
 
@@ -72,14 +69,14 @@ void Phase_6::next_sound() {
 
 void Phase_6::pickUpBag() {
     const Point touchInGuest = guestSkeleton->toLocal(toWorld(touchPoint));
-    const auto bag = std::ranges::find_if(bags, [&](const Bag& each) {
+    Bag* const bag = firstOf(bags, [&](const Bag& each) {
         if (each.loaded) return false;
         return each.handBag ? isTouched(each.handBag, touchInGuest)
                             : isTouched(each.floorBag, touchPoint) && !each.floorBag->hasActions();
     });
-    if (bag == bags.end()) return;
+    if (!bag) return;
 
-    bagDrag = &*bag;
+    bagDrag = bag;
     if (bag->handBag) bag->handBag->setVisible(false);
     bag->floorBag->setVisible(true);
     bag->floorBag->setZOrder(kHeldZ);

@@ -45,7 +45,7 @@ private:
     void addDesk();
     void addTrolley();
     void addPointers();
-    void start_Sound();
+    void start_Sound();  // the welcome
     void TouchEnable() { setTouchEnabled(true); }
     void showDrag(Point from, Point to, float wait = 0);
     void phase_6_complet();  // looks every second whether a key card has been handed over
@@ -56,8 +56,8 @@ private:
     const Guest& guest() const { return kGuests.at(guestNumber - 1); }
     void character_randomly();  // draws the guest, who then comes in
     Sprite* addToHand(const std::string& picture, const char* bone, Point offset, int z);
-    void Exression();  // an idle look
-    void SadExression();
+    void Exression();     // an idle look
+    void SadExression();  // nobody has played for a while
     void cheerUp();
     void awaitSadness();
     void glance(const char* animation);
@@ -81,8 +81,8 @@ private:
     void dragPassport();
     void releasePassport();
     void letGoOfPassport();
-    void PassportScanAnimation();
-    void selection_window();
+    void PassportScanAnimation();  // the scanner runs
+    void selection_window();       // the monitor opens, with the first options
     void closeWindow();
     void returnPassport();
 
@@ -91,6 +91,7 @@ private:
     void makeWish(ChoiceStep step);
     Sprite* addOption(const Choice& choice, int number);
     void offerOptions(ChoiceStep step);
+    // The options of the later wishes.
     void bed_selection() { offerOptions(bedStep); }
     void smoke_selection() { offerOptions(smokingStep); }
     void food_selection() { offerOptions(foodStep); }
@@ -98,12 +99,12 @@ private:
     void judgeOption();
     void acceptOption();
     void refuseOption();
-    void sound_value() { tryAgainLock = false; }
+    void sound_value() { tryAgainLock = false; }  // "try again" may be said again
 
     // KeyCard.cpp: the signature, and then the card.
-    void signature_selection();
+    void signature_selection();  // the pad appears
     void acceptSignature();
-    void PrinterAnimation();
+    void PrinterAnimation();  // the card is printed
     void pickUpCard();
     void dragCard();
     void handOverCard(Point guestsHand);

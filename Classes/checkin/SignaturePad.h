@@ -26,8 +26,8 @@ private:
     Point toPixel(Point world) const;
     void noteSigned();
     void setButtons(bool awake, Opacity opacity);
-    void siganeture_menuaction(MenuItem* item);  // a tap on either button
-    void sign_SoundStop() { signSoundLock = false; }
+    void siganeture_menuaction(MenuItem* item);       // a tap on either button
+    void sign_SoundStop() { signSoundLock = false; }  // the chalk may be heard again
 
     std::function<void()> reportAccepted;
     RenderTexture* signPad = nullptr;

@@ -92,6 +92,7 @@ private:
     // Variants.cpp: choosing and installing.
 
     using enum DecorCategory;
+    // An item of each category was tapped.
     void bed_MenuAction(MenuItem* item) { choose(bed, item); }
     void floor_MenuAction(MenuItem* item) { choose(floor, item); }
     void window_MenuAction(MenuItem* item) { choose(window, item); }
@@ -99,6 +100,7 @@ private:
     void wall_MenuAction(MenuItem* item) { choose(wall, item); }
     void bedBackPart_MenuAction(MenuItem* item) { choose(bedBackPart, item); }
 
+    // Its flying copies have arrived.
     void bed_TextureChange() { install(bed); }
     void floor_TextureChange() { install(floor); }
     void window_TextureChange() { install(window); }

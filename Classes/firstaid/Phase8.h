@@ -97,7 +97,7 @@ private:
     void glance(const char* animation) { patient->set(animation, Play::once); }
     void door_animation();  // a knock, and the door opens
     void openDoor();
-    void char_come();
+    void char_come();  // the child stands in the doorway
     void standAtDoor();
     void pickUpChild();
     void dragChild();
@@ -108,8 +108,8 @@ private:
     void complet_the_work();       // the cheer
     void phase_complt_done();      // the burst and the pulsing home button
     void complet_the_work1();      // the child walks out
-    void door_colse();
-    void phase_re_start();
+    void door_colse();             // the door shuts
+    void phase_re_start();         // on to the next patient
 
     // Treatments.cpp
     static const Treatment& treatmentOf(FirstInjury injury);
@@ -118,7 +118,8 @@ private:
 
     // Tools.cpp: what all treatments share.
     void all_toll_ran_move();  // lays out the tools
-    void panel_open();
+    void panel_open();         // the tools can be taken
+    // The targets of the first and the second treatment, and then their hints.
     void fist_tools_all_injaty() { perform(firstTool.treatment->addTargets); }
     void second_tools_all_injaty() { perform(secondTool.treatment->addTargets); }
     void all_hint_injaury_fist() { perform(firstTool.treatment->addHints); }
@@ -147,8 +148,8 @@ private:
     void pickUpIceBag() { bumpArrow->setVisible(true); }
     void dragIceBag();
     void releaseIceBag() { bumpArrow->setVisible(false); }
-    void set_the_position_fist_tool();  // the bump is gone
-    void happy_animaiton() { glance("Ideal_Happy"); }
+    void set_the_position_fist_tool();                 // the bump is gone
+    void happy_animaiton() { glance("Ideal_Happy"); }  // the patient's relief
 
     // BloodTest.cpp
     void addMachine();
@@ -179,6 +180,7 @@ private:
     void addTweezersProps();
     void addThornTargets();
     void addThornArrows();
+    // Shows and hides the arrows at the thorns.
     void tweezer_hint_show();
     void tweezer_hint_false();
     Thorn* heldThorn();
@@ -189,7 +191,7 @@ private:
     void releaseTweezers();
     void pinchTweezers(bool pinched);
     void plat_come_inused_tweezer();  // the tray comes in
-    void tweezer_work_done();
+    void tweezer_work_done();         // the last thorn is out
 
     // Hammer.cpp
     void addJarMark();
@@ -200,8 +202,8 @@ private:
     void dragHammer();
     void releaseHammer();
     void hammer_animation();  // the jar cracks
-    void hammer_particl();
-    void hammer_work_done();
+    void hammer_particl();    // splinters
+    void hammer_work_done();  // the hand is free
 
     // Oxygen.cpp
     void addOxygenMark();
@@ -212,7 +214,7 @@ private:
     void dragOxygen();
     void releaseOxygen();
     void oxygen_mask_then_animatino();  // the patient breathes
-    void oxygen_work_complet();
+    void oxygen_work_complet();         // the mask comes off
 
     // Syrup.cpp
     void addSyrupProps();
@@ -221,7 +223,7 @@ private:
     void pickUpSpoon();
     void dragSpoon();
     void releaseSpoon();
-    void spoon_work_done();
+    void spoon_work_done();  // the syrup is down
 
     // Spray.cpp
     void addBruiseMarks();
@@ -229,10 +231,10 @@ private:
     void pickUpSpray() { sprayArrow->setVisible(true); }
     void dragSpray();
     void releaseSpray() { sprayArrow->setVisible(false); }
-    void spray_particl_work();  // starts the jet
-    void spray_injury_romve();  // one step of the bruises' fading
-    void sound_apprecation_vocal();
-    void spay_work_done_tols();
+    void spray_particl_work();       // starts the jet
+    void spray_injury_romve();       // one step of the bruises' fading
+    void sound_apprecation_vocal();  // a word of comfort
+    void spay_work_done_tols();      // the bruises are gone
 
     // Xray.cpp: the scan, and then the cast.
     void addCastMark();
@@ -246,7 +248,7 @@ private:
     void placeScanner();
     void dragScanner();
     void findFracture();
-    void sound_stop();
+    void sound_stop();               // cuts the scanner's sound off, so that the next may start
     void spray_xray_work_complet();  // the scanner is put away
     void x_ray_work_done();          // the cast arrives
     void offerCast();
@@ -259,9 +261,9 @@ private:
     void addBandageProps();
     void startBandage();
     void windBandage(Node* wrap, float soundWait);
-    void bandage_work_second_time();
-    void var_manage();     // the round is over
-    void bandage_mange();  // and half a second later the tools are free
+    void bandage_work_second_time();  // the second winding
+    void var_manage();                // the round is over
+    void bandage_mange();             // and half a second later the tools are free
 
     // The room and the patient.
     Sprite* doorSprite = nullptr;
@@ -271,8 +273,8 @@ private:
     Sprite* chairTarget = nullptr;
     SkeletonAnimation* patient = nullptr;
     PatientId patientId = PatientId::boy01;
-    FirstInjury fist_tools = FirstInjury::bump;
-    SecondInjury second_tools = SecondInjury::oxygen;
+    FirstInjury fist_tools = FirstInjury::bump;        // what the first tool treats
+    SecondInjury second_tools = SecondInjury::oxygen;  // and the second
     bool childAtDoor = false;
     bool childHeld = false;
 

@@ -3,16 +3,20 @@
 #include <algorithm>
 
 #include "Classes/firstaid/Phase8.h"
+#include "Classes/kit/Search.h"
 
 namespace sunquill::firstaid {
 namespace {
 
+// clang-format off
 constexpr std::array<ThornFacts, 4> kThorns{{
-    {"phase8_tweezers_injury01.png", "L_Hand3", {180, 120}, {685, 465}, {691, 490}, 0, {-30, 80}},
-    {"phase8_tweezers_injury02.png", "L_Leg1", {90, -40}, {675, 302}, {689, 310}, 30, {-30, 50}},
-    {"phase8_tweezers_injury03.png", "R_Leg2", {-70, -40}, {590, 223}, {565, 210}, -40, {-30, 50}},
-    {"phase8_tweezers_injury04.png", "Body", {-50, 60}, {575, 363}, {561, 382}, -40, {-30, 50}},
+    // picture                       bone       offset      target      arrow       rotation carryingTip
+    {"phase8_tweezers_injury01.png", "L_Hand3", {180, 120}, {685, 465}, {691, 490}, 0,       {-30, 80}},
+    {"phase8_tweezers_injury02.png", "L_Leg1",  {90, -40},  {675, 302}, {689, 310}, 30,      {-30, 50}},
+    {"phase8_tweezers_injury03.png", "R_Leg2",  {-70, -40}, {590, 223}, {565, 210}, -40,     {-30, 50}},
+    {"phase8_tweezers_injury04.png", "Body",    {-50, 60},  {575, 363}, {561, 382}, -40,     {-30, 50}},
 }};
+// clang-format on
 
 constexpr Point kEmptyTip{-30, 80};  // from the finger
 constexpr const char* kPickSound = "thorn pick.mp3";
@@ -54,8 +58,7 @@ void Phase8::tweezer_hint_false() {
 }
 
 Phase8::Thorn* Phase8::heldThorn() {
-    const auto found = std::ranges::find(thorns, ThornHold::held, &Thorn::hold);
-    return found == thorns.end() ? nullptr : &*found;
+    return firstOf(thorns, [](const Thorn& thorn) { return thorn.hold == ThornHold::held; });
 }
 
 void Phase8::dragTweezers() {
@@ -70,10 +73,10 @@ void Phase8::dragTweezers() {
 
 void Phase8::liftThorn() {
     tweezersTipTarget->setPosition(touchPoint + kEmptyTip);
-    const auto thorn = std::ranges::find_if(thorns, [this](const Thorn& each) {
+    Thorn* const thorn = firstOf(thorns, [this](const Thorn& each) {
         return each.hold == ThornHold::onPatient && meets(each.target, tweezersTipTarget);
     });
-    if (thorn == thorns.end()) return;
+    if (!thorn) return;
 
     playEffect(kPickSound);
     thorn->hold = ThornHold::held;

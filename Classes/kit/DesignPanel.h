@@ -47,6 +47,7 @@ private:
     void addButtons();
     void addStrip();
     void turnPage(int step);
+    // The next and the previous arrow have rested.
     void Next_Increment() { nextPageMenu->setTouchEnabled(true); }
     void Previous_Increment() { previousPageMenu->setTouchEnabled(true); }
 

@@ -46,10 +46,10 @@ private:
     void showPixels();
     void upload(const PixelBox& area);
 
-    PixelBox paintableBox() const;  // all but the border
-    bool CheckBorder(int x, int y) const;
-    bool CheckColor(int x, int y) const;
-    bool floodFill41(int x, int y);  // whether it painted anything
+    PixelBox paintableBox() const;         // all but the border
+    bool CheckBorder(int x, int y) const;  // whether the pixel lies in that box
+    bool CheckColor(int x, int y) const;   // whether the fill replaces it
+    bool floodFill41(int x, int y);        // whether it painted anything
     void fillBlock(const PixelBox& block);
     void seepIntoCorners();
     void restoreOutline();

@@ -33,18 +33,20 @@ using Reminder = LitterFacts::Reminder;
 
 // clang-format off
 constexpr std::array<LitterFacts, 4> kTowels{{
-    {{908, 561}, 5, {{933, 538}, {729, 172}}},
-    {{631, 569}, 7, {{679, 554}, {729, 172}}},
-    {{408, 559}, 8, {{409, 560}, {736, 178}}, Reminder::hintAtOnce},
-    {{196, 503}, 6, {{208, 499}, {729, 172}}},
+    // home      turn hint                       reminder
+    {{908, 561}, 5,   {{933, 538}, {729, 172}}},
+    {{631, 569}, 7,   {{679, 554}, {729, 172}}},
+    {{408, 559}, 8,   {{409, 560}, {736, 178}},  Reminder::hintAtOnce},
+    {{196, 503}, 6,   {{208, 499}, {729, 172}}},
 }};
 
 constexpr std::array<LitterFacts, 5> kGarbage{{
-    {{892, 356}, 1, {{829, 338}, {254, 209}},    Reminder::pulse},
-    {{479, 422}, 2, {{480, 415}, {256, 203}},    Reminder::pulseAndHint, "Phase1_move_garbage02.png"},
-    {{772, 494}, 3, {{765, 472}, {254, 209}, 2}, Reminder::pulseAndHint, "Phase1_move_garbage03.png"},
-    {{61, 436},  4, {{81, 422},  {258, 194}},    Reminder::hintAtOnce,   "Phase1_move_garbage04.png"},
-    {{528, 159}, 0, {{500, 155}, {254, 209}},    Reminder::pulseAndHint, "Phase1_move_garbage05.png"},
+    // home      turn hint                         reminder                draggedPicture
+    {{892, 356}, 1,   {{829, 338}, {254, 209}},    Reminder::pulse},
+    {{479, 422}, 2,   {{480, 415}, {256, 203}},    Reminder::pulseAndHint, "Phase1_move_garbage02.png"},
+    {{772, 494}, 3,   {{765, 472}, {254, 209}, 2}, Reminder::pulseAndHint, "Phase1_move_garbage03.png"},
+    {{61, 436},  4,   {{81, 422}, {258, 194}},     Reminder::hintAtOnce,   "Phase1_move_garbage04.png"},
+    {{528, 159}, 0,   {{500, 155}, {254, 209}},    Reminder::pulseAndHint, "Phase1_move_garbage05.png"},
 }};
 
 constexpr ContainerFacts kBasket{

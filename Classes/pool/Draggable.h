@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/kit/Nodes.h"
+#include "Classes/kit/Search.h"
 
 namespace sunquill::pool {
 
@@ -39,13 +40,6 @@ struct Draggable {
         park(dragged);
     }
 };
-
-// The first of the things for which `test` holds, or null.
-template <class Things, class Test>
-auto* firstOf(Things& things, Test test) {
-    const auto found = std::ranges::find_if(things, test);
-    return found == things.end() ? nullptr : &*found;
-}
 
 // Takes hold of the first thing that can be picked up at the point, if any.
 template <class Things>

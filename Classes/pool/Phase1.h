@@ -43,6 +43,7 @@ public:
     void umbrella3_textureChange() { applyDesign(umbrellas[2]); }
     void umbrella4_textureChange() { applyDesign(umbrellas[3]); }
 
+    // Each child looks around, sulks, and finishes a drink.
     void girl1_Expression() { lookAround(0); }
     void boy_Expression() { lookAround(1); }
     void girl2_Expression() { lookAround(2); }
@@ -67,14 +68,14 @@ private:
     void praiseAfter(float wait) { scheduleOnce(&Phase1::Appreciation, wait); }
     void Appreciation();  // a random word of praise
     bool checkCompletion();
-    void phase_Complete();
+    void phase_Complete();  // the level's reward
 
     // Scenery.cpp
     void addSky();
     void addGarden();
     void addPool();
     void addForeground();
-    void sun_Expression();
+    void sun_Expression();  // the sun looks around
 
     // Touches.cpp. A step returns true when it has dealt with the touch.
     using Step = bool (Phase1::*)();
@@ -94,7 +95,7 @@ private:
     void basket_Effect();  // a wiggle: "put it here"
     void dustbin_Effect();
     void idle_ObjectEffect();  // what still lies about starts to pulse
-    void hint_Action();
+    void hint_Action();        // the hand shows the next piece's way
 
     // Chairs.cpp
     void addChairSpots();
@@ -130,8 +131,8 @@ private:
     void menu_Action();  // the panel's done button
     void sendPreview(MenuItem* chosen, Sprite* preview, const std::string& picture, Action flight);
     void landPreview(Sprite* preview);
-    void towel_Action(MenuItem* item);
-    void towel_TextureChange();
+    void towel_Action(MenuItem* item);  // a towel design was tapped
+    void towel_TextureChange();         // it has reached the child
 
     // Toys.cpp
     void addToys();
@@ -169,7 +170,7 @@ private:
     bool releaseTool();
 
     // Gifts.cpp
-    void spray_EndAction();
+    void spray_EndAction();  // the spray goes back to the panel
     void endDrink(Kid& kid);
 
     SkeletonAnimation* sunSkeleton = nullptr;

@@ -19,12 +19,10 @@ namespace {
 
 // clang-format off
 constexpr std::array<ToolFacts, 3> kTools{{
-    {"Phase1_panel_char_tool1.png", "Phase1_char_movable_tool2.png", {315, 102}, 0.9f,
-     &Kid::bodyArrow, &Phase1::giveSpray},
-    {"Phase1_panel_char_tool2.png", "Phase1_char_movable_tool1.png", {447, 104}, 2,
-     &Kid::drinkArrow, &Phase1::giveDrink},
-    {"Phase1_panel_char_tool3.png", "Phase1_char_movable_tool3.png", {166, 97}, 3,
-     &Kid::bodyArrow, &Phase1::giveTowel},
+    // icon                         dragged                          home        pulseWait arrow             give
+    {"Phase1_panel_char_tool1.png", "Phase1_char_movable_tool2.png", {315, 102}, 0.9f,     &Kid::bodyArrow,  &Phase1::giveSpray},
+    {"Phase1_panel_char_tool2.png", "Phase1_char_movable_tool1.png", {447, 104}, 2,        &Kid::drinkArrow, &Phase1::giveDrink},
+    {"Phase1_panel_char_tool3.png", "Phase1_char_movable_tool3.png", {166, 97},  3,        &Kid::bodyArrow,  &Phase1::giveTowel},
 }};
 // clang-format on
 

@@ -29,7 +29,7 @@ Action bouncing() { return forever(delay(0.9f), jump(0.7f, 10, 2)); }
 
 // clang-format off
 constexpr std::array<ToyFacts, 3> kToys{{
-    // home      target      place       rest        hint      placed
+    // home      target      place       rest        hint      placed    finish          finishPoint
     {{531, 118}, {328, 237}, {312, 286}, {312, 286}, rocking,  rocking,  Finish::splash, {312, 286}},
     {{319, 85},  {688, 323}, {680, 302}, {680, 302}, paddling, drifting, Finish::splash, {688, 323}},
     {{756, 103}, {530, 371}, {438, 442}, {438, 420}, bouncing, bouncing, Finish::burst,  {435, 426}},

@@ -20,15 +20,11 @@ namespace {
 
 // clang-format off
 constexpr std::array<UmbrellaFacts, 4> kUmbrellas{{
-    // home      shadow      arrowLow    arrowHigh   designPoint
-    {{135, 568}, {136, 567}, {137, 575}, {137, 600}, {137, 573}, 0.8f,
-     &Phase1::scroll_Entry,  &Phase1::umbrella1_textureChange},
-    {{372, 597}, {373, 597}, {371, 602}, {371, 630}, {375, 604}, 0.5f,
-     &Phase1::scroll1_Entry, &Phase1::umbrella2_textureChange},
-    {{625, 600}, {626, 601}, {629, 606}, {629, 630}, {628, 610}, 0.5f,
-     &Phase1::scroll2_Entry, &Phase1::umbrella3_textureChange},
-    {{885, 593}, {884, 593}, {889, 589}, {889, 610}, {888, 612}, 0.5f,
-     &Phase1::scroll3_Entry, &Phase1::umbrella4_textureChange},
+    // home      shadow      arrowLow    arrowHigh   designPoint preview openDesigns             applyDesign
+    {{135, 568}, {136, 567}, {137, 575}, {137, 600}, {137, 573}, 0.8f,   &Phase1::scroll_Entry,  &Phase1::umbrella1_textureChange},
+    {{372, 597}, {373, 597}, {371, 602}, {371, 630}, {375, 604}, 0.5f,   &Phase1::scroll1_Entry, &Phase1::umbrella2_textureChange},
+    {{625, 600}, {626, 601}, {629, 606}, {629, 630}, {628, 610}, 0.5f,   &Phase1::scroll2_Entry, &Phase1::umbrella3_textureChange},
+    {{885, 593}, {884, 593}, {889, 589}, {889, 610}, {888, 612}, 0.5f,   &Phase1::scroll3_Entry, &Phase1::umbrella4_textureChange},
 }};
 // clang-format on
 

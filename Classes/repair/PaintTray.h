@@ -25,7 +25,7 @@ public:
     void showStrip(const Strip& strip, const std::vector<MenuItem*>& items);
 
 private:
-    void menu_Action_scrolling_move(MenuItem* arrow);
+    void menu_Action_scrolling_move(MenuItem* arrow);  // a page arrow was tapped
     void showArrows();
     int lastPage() const { return static_cast<int>(stripSteps.size()); }
 

@@ -60,12 +60,12 @@ private:
     void addMarkers();
     void layOutSettingPanel();
     void welcome_Sound();
-    void idle_Hint();
+    void idle_Hint();               // the hand points at the column
     void phase_go_to_other_view();  // lets the settings panel take touches
-    void Appreciation();
+    void Appreciation();            // a random word of praise
     void praise() { scheduleOnce(&Phase3::Appreciation, 0.1f); }
     void celebrateAt(Point point);
-    void phase_complet();
+    void phase_complet();  // looks every second whether all six tasks are done
     void onLeave() override;
 
     // ToolColumn.cpp
@@ -76,7 +76,7 @@ private:
     // Tools.cpp: taking, dragging and putting back a tool.
     Tool& tool(ToolNumber number) { return tools[indexOf(number)]; }
     void addToolCursors();
-    void tool_Action(MenuItem* item);
+    void tool_Action(MenuItem* item);  // a tool's button was touched
     void pickUp(ToolNumber number);
     void drag(ToolNumber number);
     void release(ToolNumber number);
@@ -91,24 +91,24 @@ private:
     void pickUpHammer();
     void dragHammer();
     void hammer_Action();  // the hammering is over
-    void hammer_Check();
+    void hammer_Check();   // finishes the tool, if both halves are mended
 
     // Walls.cpp
     void pickUpPlaster();
     void dragPlaster();
     void fillCrack(std::size_t index);
-    void colorBrush_SoundStop() { paintSoundLock = false; }
-    void wall_ChangeScroll();  // brings the wallpapers in
-    void wall_Action(MenuItem* item);
-    void wall_TextureChange();
-    void wall_ColorTouchOff();  // sends the wallpapers out
+    void colorBrush_SoundStop() { paintSoundLock = false; }  // the plaster may be heard again
+    void wall_ChangeScroll();                                // brings the wallpapers in
+    void wall_Action(MenuItem* item);                        // a wallpaper was tapped
+    void wall_TextureChange();                               // it has reached the wall
+    void wall_ColorTouchOff();                               // sends the wallpapers out
 
     // Gas.cpp
     void addGasFittings();
     void pickUpGas();
     void dragGas();
     void releaseGas();
-    void ac_CheckCount();
+    void ac_CheckCount();  // one tick of the gauge
     void showGasCount();
     void stopGas();
     void catchFire();
@@ -119,13 +119,14 @@ private:
     void dragWire();
     void dragGlass();
     void dragPhoto();
+    // Each opens its view: the wires, the window, the colouring page.
     void bulb_ReadyAction();
     void windowJoin();
     void paintView();
     void coverRoom(ToolNumber opener);
     void uncoverRoom();
     void touch_off() { setTouchEnabled(true); }  // ends the pause after a view has closed
-    void window_Done();
+    void window_Done();                          // the room's window is whole
 
     std::array<bool, kToolCount> phase3_work_done_pro{};  // each tool's task
 

@@ -40,7 +40,7 @@ private:
     void showPicturePage(int page);
     void turnPicturePage(MenuItem* arrow);
     bool chooseThumbnail(Point point);
-    void open_the_paint_view();
+    void open_the_paint_view();  // a thumbnail was tapped
     void PhotoSelectParticle();  // the chosen picture comes on to the canvas
     void showChosenPicture();
     void releaseSticker();
@@ -49,7 +49,7 @@ private:
 
     // PaintTools.cpp: the tool buttons and their strips.
     void addTools();
-    void menu_Action(MenuItem* item);
+    void menu_Action(MenuItem* item);  // a tool button was tapped
     void markActiveTool(MenuItem* active);
     void takeBrush();
     void takeFill();
@@ -58,7 +58,7 @@ private:
     void phaint_flood_algorithm(MenuItem* stick);  // a stick of the fill strip
     void paint_color_choise(MenuItem* stick);      // a stick of the brush strip
     void clip_art_crater(MenuItem* item);          // a sticker of the strip
-    void clip_art_partical();
+    void clip_art_partical();                      // its burst
     void erase();
     void reused_photo();  // a clean copy of the picture
     void delet_btn();     // the eraser works again

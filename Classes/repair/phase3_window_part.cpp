@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/kit/Search.h"
 #include "Classes/repair/Phase3.h"
 #include "Classes/shell/GoogleAnalytics.h"
 
@@ -61,12 +62,11 @@ void phase3_window_part::addPieces() {
 
 void phase3_window_part::touchesBegan(Touches touches) {
     if (pieceHeld) return;
-    const auto touched = std::ranges::find_if(glassPieces, [&](const GlassPiece& piece) {
+    pieceHeld = firstOf(glassPieces, [&](const GlassPiece& piece) {
         return !piece.placed && isTouched(piece.trayIcon, pointOf(touches));
     });
-    if (touched == glassPieces.end()) return;
+    if (!pieceHeld) return;
     playEffect("tap button.mp3");
-    pieceHeld = &*touched;
     pieceHeld->glass->setVisible(true);
     pieceHeld->trayIcon->setVisible(false);
 }

@@ -22,12 +22,10 @@ struct WireFacts {
 };
 // clang-format off
 constexpr std::array<WireFacts, 3> kWires{{
-    {{{{332, 495}, {699, 544}}}, {{{522, 384}, {512, 388}}}, 2,
-     "phase3_wire_red-full.png", {519, 384}, "Z_redWireTail.plist", {516, 514}},
-    {{{{393, 399}, {690, 470}}}, {{{510, 413}, {512, 388}}}, 1,
-     "phase3_wire_blue-full.png", {511, 383}, "Z_blueWireTail.plist", {516, 414}},
-    {{{{366, 263}, {679, 314}}}, {{{514, 389}, {514, 389}}}, 3,
-     "phase3_wire_yellow-full.png", {511, 378}, "Z_yellowWireTail.plist", {516, 268}},
+    // ends                      pieces                      number full                           fullAt      tail                      burst
+    {{{{332, 495}, {699, 544}}}, {{{522, 384}, {512, 388}}}, 2,     "phase3_wire_red-full.png",    {519, 384}, "Z_redWireTail.plist",    {516, 514}},
+    {{{{393, 399}, {690, 470}}}, {{{510, 413}, {512, 388}}}, 1,     "phase3_wire_blue-full.png",   {511, 383}, "Z_blueWireTail.plist",   {516, 414}},
+    {{{{366, 263}, {679, 314}}}, {{{514, 389}, {514, 389}}}, 3,     "phase3_wire_yellow-full.png", {511, 378}, "Z_yellowWireTail.plist", {516, 268}},
 }};
 // clang-format on
 constexpr std::array kColours{red, blue, yellow};

@@ -44,6 +44,7 @@ private:
     void addWires();
     void sprk_particl();  // adds the sparks and the tails
 
+    // The hand shows each open wire once, and then goes.
     void fist_wire_hint() { hintWire(red, &phase_3_wire_part::second_wire_hint); }
     void second_wire_hint() { hintWire(blue, &phase_3_wire_part::third_wire_hint); }
     void third_wire_hint() { hintWire(yellow, &phase_3_wire_part::hint_int); }
@@ -53,15 +54,15 @@ private:
     void grab(HeldEnd end);
     void letGo();
     void playJointSound();
-    void sound_mange() { audio().stopEffect(jointSoundId); }
+    void sound_mange() { audio().stopEffect(jointSoundId); }  // cuts that sound off
     void join(WireColour colour);
     void process_done(WireColour colour);  // the burst of a join
-    void phase_Complete();
+    void phase_Complete();                 // finishes the view, if every wire is joined
     void leave(float seconds);
 
     std::array<Wire, 3> wires;
     std::optional<HeldEnd> heldEnd;
-    HintAnimation* bath_hint1 = nullptr;
+    HintAnimation* bath_hint1 = nullptr;  // the hand that shows a drag
     EffectId jointSoundId = kNoEffect;
     bool wire_view_enter = true;  // neither closed nor finished
 };

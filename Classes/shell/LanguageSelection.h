@@ -12,7 +12,7 @@ public:
     void init();
 
 private:
-    void Button_TouchMethod(MenuItem* item);
+    void Button_TouchMethod(MenuItem* item);  // a flag, the close button or the veil
     void close();
     void choose(GameLanguage language);
     void putAway();

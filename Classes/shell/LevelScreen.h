@@ -25,10 +25,10 @@ private:
     void touchManaging();  // unlocks the cards unless a level is being launched
     void Scaling();        // hides the maze's card while `scallingDone` is set
 
-    void menu_Action(MenuItem* arrow);
+    void menu_Action(MenuItem* arrow);  // a page arrow was tapped
     void dimArrowsAtEnds();
     void ActionOnButton(MenuItem* item);  // home and language
-    void ActionOnLevel(MenuItem* card);
+    void ActionOnLevel(MenuItem* card);   // a card was tapped
     void disabledLevel() { enableFirstCards(false); }
     void enableFirstCards(bool enabled);
 

@@ -21,12 +21,12 @@ public:
 
 private:
     // Main_Screen.cpp: the opening, and what the player can do.
-    void title_Sound();
-    void title_Touch() { titleTapReady = true; }
-    void touch_On();
+    void title_Sound();                                // says the game's name
+    void title_Touch() { titleTapReady = true; }       // that is over
+    void touch_On();                                   // the same, after a tap on the title
     void key_back_stop() { setBackKeyEnabled(true); }  // ends the opening wait for the back key
     void custom_Popup();  // starts the birdsong, and tells the host that the screen is up
-    void menu_Action(MenuItem* item);
+    void menu_Action(MenuItem* item);  // any button was tapped
     void play();
     void openLanguagePopup();
     void birdSoundStop();

@@ -58,7 +58,7 @@ private:
     void goHome();
     void takeSnapshot();
     bool savePictureOfLevel();
-    void touch_mange() { snapshotBusy = false; }
+    void touch_mange() { snapshotBusy = false; }  // another snapshot may be taken
     void stepLevel(int step, bool& tapped, MenuItem* item, Action bounce);
     LevelScene& level() const;
 

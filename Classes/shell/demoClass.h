@@ -9,7 +9,7 @@ public:
     static void ZYLPromotion_HideMoreButton();
     static void ZYLPromotion_ShowHomeScreenPopup(bool mainScreenIsUp);
     static void getInstance();  // the back key on the bare main screen: the host may quit
-    static void My_LanguageCodeIs(int language);
+    static void My_LanguageCodeIs(int language);  // tells it the language
     static void ShowFullScreenAd();
     static void setMultiTouchOn(bool on);
     static void Open_Share_Sheet();  // offers the saved picture for sharing

@@ -7,6 +7,7 @@
 #include "Classes/beach/Phase4.h"
 #include "Classes/shell/LevelScreen.h"
 #include "tests/beach/BeachPlayer.h"
+#include "tests/support/LevelSteps.h"
 
 namespace sunquill::beach {
 namespace {
@@ -135,10 +136,10 @@ TEST_F(BeachTest, AToolThatIsNotWishedForIsRefusedAndGoesHome) {
         EXPECT_EQ(playing(), "No");
         EXPECT_FALSE(game.shown("Arrow.png"));
         game.slide({560, 360});
-        EXPECT_FALSE(game.shown("Setting_1.png"));
+        EXPECT_FALSE(isSettingPanelShown(game));
         game.up();
         EXPECT_TRUE(player.isOnShelf(tool));
-        EXPECT_TRUE(game.shown("Setting_1.png"));
+        EXPECT_TRUE(isSettingPanelShown(game));
     }
     EXPECT_EQ(game.soundCount("A AA NOT THAT 1.mp3"), 1);  // the second came too soon
     EXPECT_THAT(player.wishes(), ElementsAre(cap));
@@ -304,7 +305,7 @@ TEST_F(BeachTest, AToolInTheHandIsPutBackWhenTheChildIsDone) {
     game.slide({700, 300});
     game.wait(1);
     EXPECT_TRUE(player.isOnShelf(mask));
-    EXPECT_TRUE(game.shown("Setting_1.png"));
+    EXPECT_TRUE(isSettingPanelShown(game));
 }
 
 TEST_F(BeachTest, NoChildFollowsOnceThePlayerHasLeft) {

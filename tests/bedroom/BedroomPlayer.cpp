@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "Classes/shell/SettingPanel.h"
+#include "tests/support/LevelSteps.h"
 
 namespace sunquill::bedroom {
 namespace {
@@ -140,8 +140,8 @@ bool openTheBasin(Game& game) {
 }
 
 void playUntil(Game& game, const std::function<bool()>& reached) {
-    for (int step = 0; step < kMostSteps && !reached(); ++step) playBedroomStep(game);
-    EXPECT_TRUE(reached()) << "level 2 is at a dead end";
+    EXPECT_TRUE(takeTurnsUntil(game, playBedroomStep, kMostSteps, reached))
+        << "level 2 is at a dead end";
 }
 
 }  // namespace
@@ -156,8 +156,7 @@ void playBedroomStep(Game& game) {
 }
 
 bool isBedroomComplete(Game& game) {
-    const auto* const panel = game.layer<SettingPanel>();
-    return panel && game.shown("phase2_img_bed.png") && panel->nextLevelItem->hasActions();
+    return game.shown("phase2_img_bed.png") && isNextLevelPulsing(game);
 }
 
 void playBedroom(Game& game) {

@@ -3,6 +3,7 @@
 #include "Classes/bedroom/phase2_bad_room_view.h"
 #include "Classes/shell/LevelScreen.h"
 #include "tests/bedroom/BedroomPlayer.h"
+#include "tests/support/LevelSteps.h"
 
 namespace sunquill::bedroom {
 namespace {
@@ -241,7 +242,7 @@ TEST_P(ClosingTheBasin, LeavesItReadyToBePlayedAgain) {
     game.wait(0.5);
     EXPECT_FALSE(game.shown("bath_popup.png"));
     EXPECT_FALSE(game.shown("Arrow.png"));
-    EXPECT_TRUE(game.shown("Setting_1.png"));
+    EXPECT_TRUE(isSettingPanelShown(game));
 
     game.move({760, 200});  // the finger is still down
     game.up();

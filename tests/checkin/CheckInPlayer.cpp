@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "tests/support/LevelSteps.h"
+
 namespace sunquill::checkin {
 namespace {
 
@@ -58,11 +60,6 @@ void takeTurn(Game& game) {
     game.wait(1);
 }
 
-bool takeTurnsUntil(Game& game, const std::function<bool()>& done) {
-    for (int turn = 0; turn < kMostTurns && !done(); ++turn) takeTurn(game);
-    return done();
-}
-
 bool guestHasKeyCard(Game& game) { return game.find("phase_6_card_hand.png")->isVisible(); }
 
 }  // namespace
@@ -102,11 +99,11 @@ void scribble(Game& game, float rise) {
 }
 
 bool playUntil(Game& game, Task task) {
-    return takeTurnsUntil(game, [&] { return taskInSight(game) == task; });
+    return takeTurnsUntil(game, takeTurn, kMostTurns, [&] { return taskInSight(game) == task; });
 }
 
 bool serveGuest(Game& game) {
-    return takeTurnsUntil(game, [&] { return guestHasKeyCard(game); });
+    return takeTurnsUntil(game, takeTurn, kMostTurns, [&] { return guestHasKeyCard(game); });
 }
 
 void playCheckIn(Game& game) {

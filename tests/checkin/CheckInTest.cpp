@@ -5,6 +5,7 @@
 #include "Classes/checkin/Phase_6.h"
 #include "Classes/shell/LevelScreen.h"
 #include "tests/checkin/CheckInPlayer.h"
+#include "tests/support/LevelSteps.h"
 
 namespace sunquill::checkin {
 namespace {
@@ -24,7 +25,7 @@ TEST_P(CheckInRound, IsFinishedByTouchesFromWhereRandomPlayLeftIt) {
     playCheckIn(game);
     EXPECT_EQ(game.hostCount(kSceneReport), 6);
     EXPECT_EQ(game.soundCount(kFarewell), 6);
-    EXPECT_TRUE(game.layer<SettingPanel>()->nextLevelItem->hasActions());
+    EXPECT_TRUE(isNextLevelPulsing(game));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CheckInRound, testing::Values(1u, 2u, 5u));
@@ -149,10 +150,10 @@ TEST_F(CheckIn, WhatIsLetGoTooSoonGoesBackAndThePanelReturns) {
         const Point home = centreOf(*game.shown(picture));
         game.down(home);
         game.slide({600, 200});
-        EXPECT_FALSE(game.shown("Setting_1.png"));
+        EXPECT_FALSE(isSettingPanelShown(game));
         game.cancel();
         game.wait(0.6);
-        EXPECT_TRUE(game.shown("Setting_1.png"));
+        EXPECT_TRUE(isSettingPanelShown(game));
         ASSERT_EQ(game.allShown(picture).size(), 1u);
         EXPECT_LT(distance(centreOf(*game.shown(picture)), home), 5);
     }

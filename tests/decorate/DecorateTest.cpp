@@ -6,6 +6,7 @@
 #include "Classes/kit/MenuPanel.h"
 #include "engine/render/Png.h"
 #include "tests/decorate/DecoratePlayer.h"
+#include "tests/support/LevelSteps.h"
 
 namespace sunquill::decorate {
 namespace {
@@ -80,7 +81,7 @@ TEST(DecoratePlaythrough, FinishesFromWhereverRandomPlayLeftIt) {
         game.monkeyInLevel(40.0 * (seed - 1), seed);
         playDecorate(game);
         EXPECT_EQ(game.soundCount(kClosingVoice), 1);
-        EXPECT_TRUE(game.layer<SettingPanel>()->nextLevelItem->hasActions());
+        EXPECT_TRUE(isNextLevelPulsing(game));
     }
 }
 

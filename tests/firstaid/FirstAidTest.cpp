@@ -6,6 +6,7 @@
 #include "engine/render/Png.h"
 #include "engine/scene/Label.h"
 #include "tests/firstaid/FirstAidPlayer.h"
+#include "tests/support/LevelSteps.h"
 
 namespace sunquill::firstaid {
 namespace {
@@ -147,12 +148,12 @@ TEST(FirstAid, WhatIsLetGoTooEarlyGoesBack) {
         game.down(centreOf(*toolIn(game, slot)));
         game.slide({800, 100});
         EXPECT_LT(other->opacity(), kOpaque);
-        EXPECT_FALSE(game.shown("Setting_1.png"));
+        EXPECT_FALSE(isSettingPanelShown(game));
         game.up();
         EXPECT_NE(toolIn(game, slot), nullptr);
         EXPECT_EQ(other->opacity(), kOpaque);
         EXPECT_FALSE(game.shown("Arrow.png"));
-        EXPECT_TRUE(game.shown("Setting_1.png"));
+        EXPECT_TRUE(isSettingPanelShown(game));
     }
     EXPECT_EQ(game.soundCount("AW YOU NEED OXYGEN .mp3"), 1);
 }
@@ -232,10 +233,10 @@ TEST(FirstAid, ABreakOffTheWindowsMiddleIsFoundAndScanningOnLosesNoSettingsPanel
 
     game.down({600, 700});
     game.move({610, 700});
-    EXPECT_FALSE(game.shown("Setting_1.png"));
+    EXPECT_FALSE(isSettingPanelShown(game));
     ASSERT_TRUE(game.waitForPicture("pahse8_cast.png", 4));  // the scan ends under the finger
     game.up();
-    EXPECT_TRUE(game.shown("Setting_1.png"));
+    EXPECT_TRUE(isSettingPanelShown(game));
 }
 
 TEST(FirstAid, TheXrayWindowShowsWhatLiesUnderIt) {

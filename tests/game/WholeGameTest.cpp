@@ -6,12 +6,10 @@
 #include "engine/render/Renderer.h"
 #include "tests/game/LevelPlayers.h"
 #include "tests/shell/ShellSteps.h"
+#include "tests/support/LevelSteps.h"
 
 namespace sunquill {
 namespace {
-
-// The button as a child would find it: by the picture of an arrow in the top right corner.
-constexpr Point kNextLevelButton{975, 716};
 
 TEST(WholeGame, PlaysFromTheSplashThroughAllEightLevelsByTheNextLevelButton) {
     Game game;

@@ -4,6 +4,7 @@
 #include "Classes/shell/LevelScreen.h"
 #include "engine/scene/Label.h"
 #include "tests/maze/MazePlayer.h"
+#include "tests/support/LevelSteps.h"
 
 namespace sunquill::maze {
 namespace {
@@ -15,7 +16,6 @@ using testing::IsEmpty;
 constexpr const char* kDoorSound = "sliding door close.mp3";
 constexpr const char* kGrabSound = "key tap button.mp3";
 constexpr Point kInFarWall{907, 700};
-constexpr Point kNextLevelButton{970, 718};
 
 auto isWrongVoice() {
     return AnyOf("A AW NOT THAT 1 .mp3", "AWWW.mp3", "OOPS .mp3", "TRY AGAIN .mp3");
@@ -65,7 +65,7 @@ TEST_P(MazePlaythrough, IsFinishedByTouchesFromWhereverRandomPlayLeftIt) {
     EXPECT_EQ(game.soundCount("PARTICLE 1.mp3"), 6);
     EXPECT_EQ(game.soundCount("HELP THE ROOM BOY TO REACH TO THE CORRECT ROOM.mp3"), 1);
     EXPECT_EQ(globals().keyLevelValue, 6);
-    EXPECT_TRUE(game.layer<SettingPanel>()->nextLevelItem->hasActions());
+    EXPECT_TRUE(isNextLevelPulsing(game));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, MazePlaythrough, testing::Values(1, 2, 4));
@@ -169,7 +169,7 @@ TEST_F(MazeTest, ASolvedRoundIsCelebratedAndCannotBeWonTwice) {
                 ElementsAre(kDoorSound, isPraise(), AnyOf(kDoorSound, "PARTICLE.mp3"),
                             AnyOf(kDoorSound, "PARTICLE.mp3"), "PARTICLE 1.mp3"));
     EXPECT_EQ(game.find("phase5_R-door.png")->position(), shut);
-    EXPECT_FALSE(game.layer<SettingPanel>()->nextLevelItem->hasActions());
+    EXPECT_FALSE(isNextLevelPulsing(game));
     ASSERT_TRUE(awaitNextRound(game));
     EXPECT_EQ(globals().keyLevelValue, 2);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/shell/SettingPanel.h"
+#include "tests/support/LevelSteps.h"
 
 namespace sunquill::pool {
 namespace {
@@ -25,8 +26,9 @@ bool dragToPlace(Game& game, const std::string& things, const std::string& place
 bool useDesignPanel(Game& game) {
     if (!game.shown("Phase1_done.png")) return false;
     game.wait(2);
-    if (game.tapPicture("Pannel_umbrella*") || game.tapPicture("Phase1_pannel_towel*"))
+    if (game.tapPicture("Pannel_umbrella*") || game.tapPicture("Phase1_pannel_towel*")) {
         game.wait(1.5);
+    }
     game.tapPicture("Phase1_done.png");
     return true;
 }
@@ -49,8 +51,8 @@ void tapUmbrella(Game& game) {
 }
 
 void playUntil(Game& game, const std::function<bool()>& isDone) {
-    for (int step = 0; step < kMostSteps && !isDone(); ++step) playPoolStep(game);
-    EXPECT_TRUE(isDone()) << "the pool area is stuck at " << game.time() << " s";
+    EXPECT_TRUE(takeTurnsUntil(game, playPoolStep, kMostSteps, isDone))
+        << "the pool area is stuck at " << game.time() << " s";
 }
 
 }  // namespace

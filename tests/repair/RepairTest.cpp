@@ -3,6 +3,7 @@
 #include "Classes/repair/Phase3.h"
 #include "Classes/shell/LevelScreen.h"
 #include "tests/repair/RepairPlayer.h"
+#include "tests/support/LevelSteps.h"
 
 namespace sunquill::repair {
 namespace {
@@ -79,10 +80,10 @@ TEST_F(RepairTest, EveryToolIsTakenOutToTheEdgeOfItsTileAndGoesBackWhenItMisses)
         for (const Point off : {Point{42, rise + 40}, {-42, rise - 40}}) {
             ASSERT_TRUE(takeTool(game, number, off)) << static_cast<int>(number);
             game.slide({840, 60});
-            EXPECT_FALSE(game.shown("Setting_1.png"));
+            EXPECT_FALSE(isSettingPanelShown(game));
             game.up();
             EXPECT_FALSE(game.shown("Phase3_Use_Tool?.png") || game.shown("Arrow.png"));
-            EXPECT_TRUE(game.shown("Setting_1.png"));
+            EXPECT_TRUE(isSettingPanelShown(game));
         }
     }
 }
@@ -240,7 +241,7 @@ TEST_F(RepairTest, ALevelEnteredOverAnOpenViewHasItsSettingsPanel) {
     useTool(game, photo);
     ASSERT_TRUE(globals().isPopupopen);
     game.level(3);
-    EXPECT_TRUE(game.shown("Setting_1.png"));
+    EXPECT_TRUE(isSettingPanelShown(game));
 }
 
 }  // namespace
