@@ -80,7 +80,7 @@ private:
 
         std::string dragPicture() const { return format("Ph4_UsedTool%d.png", usedTool); }
     };
-    static const std::array<ToolFacts, kToolCount> kTools;
+    static const std::array<ToolFacts, kToolCount> kTools;  // in ToolTable.cpp
 
     struct Tool {
         const ToolFacts* facts = nullptr;

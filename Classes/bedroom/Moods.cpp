@@ -36,7 +36,7 @@ void phase2_bad_room_view::addTheRoomBoy() {
     SkeletonSprite::pinned("Ph4_character-sadow-compalsury.png", roomBoy, "Leg", {50, -370})
         ->setZOrder(4);
     schedule(&Bedroom::rad_haappy, kLookInterval, kFirstLookWait);
-    schedule(&Bedroom::ran_sed, kSecondsUntilSad);
+    awaitSadness();
 }
 
 void phase2_bad_room_view::rad_haappy() {

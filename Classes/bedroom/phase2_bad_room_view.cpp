@@ -78,7 +78,7 @@ void phase2_bad_room_view::touchesMoved(Touches touches) {
 
 void phase2_bad_room_view::touchesEnded(Touches touches) {
     noteTouch(touches);
-    schedule(&Bedroom::ran_sed, kSecondsUntilSad);
+    awaitSadness();
     settingPanel->ShowSettingPanel();
     releaseTowel();
     releaseLitter();

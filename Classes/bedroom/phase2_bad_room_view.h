@@ -36,7 +36,6 @@ private:
     static constexpr Point kAboveFinger{0, 40};  // where a held thing can be seen
 
     // phase2_bad_room_view.cpp: the room, and what all the steps use.
-
     Sprite* addArrow(Point position, float rotation = 0, int z = 1);
     Sprite* addHintHand(Point position, float scale, float rotation = 0);
     // Shows and hides the hand that points at the offered tool.
@@ -53,7 +52,6 @@ private:
     bool rubSoundPlaying = false;
 
     // Moods.cpp: the room boy, and the praise.
-
     void addTheRoomBoy();
     void callRoomBoy() { roomBoy->run(moveTo(0.5f, kRoomBoyHome)); }
     void dismissRoomBoy(float x = -1202) { roomBoy->run(moveTo(0.5f, {x, kRoomBoyHome.y})); }
@@ -61,6 +59,7 @@ private:
     void rad_haappy();  // a random look
     void ran_sed();     // nobody has played for a while
     void cheerUp();
+    void awaitSadness() { schedule(&Bedroom::ran_sed, kSecondsUntilSad); }
     void tools_fist_sound();   // praise: for a sweep
     void tools_fist_sound1();  // for a cover
     void tools_fist_sound2();  // for the vacuuming
@@ -71,7 +70,6 @@ private:
     bool roomBoySad = false;
 
     // Dusting.cpp
-
     struct DustSpot {
         Sprite* sprite = nullptr;
         Sprite* arrow = nullptr;
@@ -103,7 +101,6 @@ private:
     bool dusterHeld = false;
 
     // BedLinen.cpp: the bed, and the fresh linen that opens its popup.
-
     void addBed();
     void addBedHandTool();
     void work_seconde_tools();  // starts the step
@@ -123,7 +120,6 @@ private:
     bool bedHandPlaced = false;
 
     // BedPopup.cpp: two pillows, then the sheet.
-
     struct Pillow {
         Sprite* sprite = nullptr;
         Sprite* target = nullptr;
@@ -156,7 +152,6 @@ private:
     bool bedStepOpen = false;
 
     // BedCovers.cpp
-
     void addCoverChooser();
     void bad_chang_scroll();                 // opens the chooser
     void change_bad_Action(MenuItem* item);  // a cover was tapped
@@ -172,7 +167,6 @@ private:
     int coverPage = 0;
 
     // Vacuuming.cpp
-
     void addVacuuming();
     void work_third_tools();  // starts the step
     void pickUpVacuum();
@@ -197,7 +191,6 @@ private:
     bool vacuumHeld = false;
 
     // Wiping.cpp
-
     void addWiping();
     void forth_tools_start();  // starts the step
     void pickUpWiper();
@@ -216,7 +209,6 @@ private:
     bool wiperHeld = false;
 
     // Basin.cpp: opening and closing its popup.
-
     enum class BasinState { waiting = 0, closed = 22, open = 33, finished };
 
     // A piece of litter, or of the puzzle.
@@ -242,7 +234,6 @@ private:
     BasinState basinState = BasinState::waiting;
 
     // BasinLitter.cpp
-
     void addLitter();
     void moveBin(bool in);
     void pickUpLitter();
@@ -264,7 +255,6 @@ private:
     Sprite* binMouth = nullptr;
 
     // BasinTowel.cpp
-
     void addTowelHints();
     void addDirtAndTowel();
     void offerTowel();
@@ -286,7 +276,6 @@ private:
     bool towelHeld = false;
 
     // BasinPuzzle.cpp
-
     void addPuzzle();
     void puzzal_view_start();  // the tray comes in
     void pickUpPiece();
@@ -312,7 +301,6 @@ private:
     Sprite* puzzleHintHand = nullptr;
 
     // Gift.cpp
-
     void addGift();
     void offerGift();
     void pickUpGift();

@@ -28,7 +28,7 @@ void phase_2::init() {
     addSettingPanel(kFrontZ);
 
     schedule(&phase_2::idle_Effect, 1, 1.5f);
-    schedule(&phase_2::ran_sed, kSecondsUntilSad);
+    awaitSadness();
     schedule(&phase_2::rad_haappy, kLookInterval, kFirstLookWait);
     scheduleOnce(&phase_2::welcome_Sound, 1.5f);
 }
@@ -41,11 +41,7 @@ std::vector<Node*> phase_2::snapshotHiddenNodes() const {
 
 void phase_2::touchesBegan(Touches touches) {
     noteTouch(touches);
-    if (std::exchange(roomBoySad, false)) {
-        roomBoy->set(kRoomBoyIdle, Play::loop);
-    } else {
-        unschedule(&phase_2::ran_sed);
-    }
+    cheerUp();
     if (isTouched(nextButton, touchPoint) && !hasLeft()) {
         leaveFor(&phase2_bad_room_view::scene);
         playEffect("Other button.mp3");
@@ -54,7 +50,15 @@ void phase_2::touchesBegan(Touches touches) {
 
 void phase_2::touchesEnded(Touches touches) {
     noteTouch(touches);
-    schedule(&phase_2::ran_sed, kSecondsUntilSad);
+    awaitSadness();
+}
+
+void phase_2::cheerUp() {
+    if (std::exchange(roomBoySad, false)) {
+        roomBoy->set(kRoomBoyIdle, Play::loop);
+    } else {
+        unschedule(&phase_2::ran_sed);
+    }
 }
 
 void phase_2::rad_haappy() {

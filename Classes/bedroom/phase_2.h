@@ -36,6 +36,8 @@ private:
     void welcome_Sound() { playEffect("TIME TO DRES UP NOW .mp3"); }
     void rad_haappy();  // a random look
     void ran_sed();     // nobody has played for a while
+    void cheerUp();
+    void awaitSadness() { schedule(&phase_2::ran_sed, kSecondsUntilSad); }
 
     // DressUpLists.cpp: the tabs, the lists and their arrows.
     void addTabsAndLists();

@@ -61,7 +61,7 @@ void Phase7::addRoom() {
 void Phase7::addCleaner() {
     cleaner = addCharacter(this, "cleaner", kIdle, {139, 85}, {.scale = 0.85f, .mirrored = true});
     schedule(&Phase7::Expression, kLookInterval, kFirstLookWait);
-    schedule(&Phase7::sad_Expression, kSecondsUntilSad);
+    awaitSadness();
 }
 
 void Phase7::addTables() {
@@ -100,6 +100,8 @@ void Phase7::sad_Expression() {
     cleaner->queue("Sad", Play::loop);
 }
 
+void Phase7::awaitSadness() { schedule(&Phase7::sad_Expression, kSecondsUntilSad); }
+
 // He is mirrored, so his look to the left goes to the panels.
 void Phase7::glanceAtChoice() { playAfresh(cleaner, "Lookaround_Left_EB"); }
 
@@ -113,7 +115,7 @@ void Phase7::touchesMoved(Touches touches) { noteTouch(touches); }
 
 void Phase7::touchesEnded(Touches touches) {
     noteTouch(touches);
-    schedule(&Phase7::sad_Expression, kSecondsUntilSad);
+    awaitSadness();
 }
 
 }  // namespace sunquill::decorate

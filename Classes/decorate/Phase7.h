@@ -30,7 +30,6 @@ private:
     static constexpr float kIdleHintWait = 35;  // before the hint returns
 
     // Tables.cpp
-
     struct Category {
         const char* itemPictures;
         void (Phase7::*onItem)(MenuItem*);
@@ -60,7 +59,6 @@ private:
     static std::span<const Furnishing> furnishingsOf(DecorCategory category);
 
     // Phase7.cpp: the room and the cleaner.
-
     void addRoom();
     void addCleaner();
     void addTables();
@@ -71,10 +69,10 @@ private:
     void idle_Hint();       // the hand points at the category panel
     void Expression();      // one of the cleaner's looks
     void sad_Expression();  // starts a sulk
+    void awaitSadness();
     void glanceAtChoice();
 
     // Panels.cpp
-
     void addPanels();
     Button addArrow(const char* picture, Point position, int tag);
     void idle_Effect();                 // squeezes the next category button
@@ -90,7 +88,6 @@ private:
     void Previous_Increment();  // wakes its next arrow
 
     // Variants.cpp: choosing and installing.
-
     using enum DecorCategory;
     // An item of each category was tapped.
     void bed_MenuAction(MenuItem* item) { choose(bed, item); }

@@ -46,14 +46,17 @@ private:
     void showPixels();
     void upload(const PixelBox& area);
 
-    PixelBox paintableBox() const;         // all but the border
-    bool CheckBorder(int x, int y) const;  // whether the pixel lies in that box
+    PixelBox paintableBox() const;  // all but the border
+
+    // FloodFillArea.cpp
+    bool CheckBorder(int x, int y) const;  // whether the pixel lies in the paintable box
     bool CheckColor(int x, int y) const;   // whether the fill replaces it
     bool floodFill41(int x, int y);        // whether it painted anything
     void fillBlock(const PixelBox& block);
     void seepIntoCorners();
     void restoreOutline();
 
+    // FloodFillBrush.cpp
     void paintStroke(Point strokeEnd);
     PixelBox stamp(Point stampOrigin);
     void playPaintSound();
