@@ -29,12 +29,19 @@ Figures probeSounds() {
     constexpr std::string_view kMusic = "screeen 2.mp3";  // streamed, and never decoded whole
     const Runtime runtime({.assetFolder = SUNQUILL_PACK_DIR});
     audio().setBackend(openSoundDevice());
-    Samples asking, decoding;
+    std::vector<std::filesystem::path> effects;
     for (const auto& file : std::filesystem::directory_iterator(SUNQUILL_PACK_DIR)) {
         const std::string name = file.path().filename();
-        if (!name.ends_with(".mp3") || name == kMusic) continue;
-        asking.add(timeOf([&] { audio().playEffect(name); }));
-        decoding.add(timeOf([&] { Mix_FreeChunk(Mix_LoadWAV(file.path().c_str())); }));
+        if (name.ends_with(".mp3") && name != kMusic) effects.push_back(file.path());
+    }
+
+    // One after the other: the decoder must not be used here while the audio thread uses it.
+    Samples asking, decoding;
+    for (const auto& file : effects) {
+        decoding.add(timeOf([&] { Mix_FreeChunk(Mix_LoadWAV(file.c_str())); }));
+    }
+    for (const auto& file : effects) {
+        asking.add(timeOf([&] { audio().playEffect(file.filename().string()); }));
     }
     return {{"asking", asking.worst()}, {"decoding", decoding.worst()}};
 }
