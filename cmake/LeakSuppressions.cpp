@@ -8,3 +8,10 @@ extern "C" [[gnu::weak, gnu::visibility("default")]] const char* __lsan_default_
 extern "C" [[gnu::weak, gnu::visibility("default")]] const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+
+// The checker guesses the size of a loaded library's thread-local block from the block's address,
+// and crashes where the GL driver's happens to lie so as to mislead it. It still finds those
+// blocks without the guess, as allocations of the dynamic linker.
+extern "C" [[gnu::weak, gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
