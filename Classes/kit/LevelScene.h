@@ -17,6 +17,8 @@ class LevelScene : public Layer {
 public:
     // The level's own controls, which a snapshot leaves out. Null entries are skipped.
     virtual std::vector<Node*> snapshotHiddenNodes() const { return {}; }
+    // Null for a level without one. No picture of the level shows it either.
+    HintAnimation* hintHand() const { return hintLayer; }
 
     // Goes through the round fade to the scene that `build` makes. Leaving is final: it happens
     // once, and the level can no longer reload itself.

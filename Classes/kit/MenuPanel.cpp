@@ -1,12 +1,13 @@
 #include "Classes/kit/MenuPanel.h"
 
 #include "Classes/kit/Motions.h"
+#include "engine/scene/ScrollView.h"
 
 namespace sunquill {
 
 bool StripMenu::touchBegan(const Touch& touch) {
     if (!TapOnlyMenu::touchBegan(touch)) return false;
-    if (band_.firesAtTouchDown && band_.holds(touch.location)) {
+    if (band_.firesAtTouchDown && shows(touch.location)) {
         const Ref<MenuItem> item = selectedItem();
         item->activate();
     }
@@ -15,7 +16,17 @@ bool StripMenu::touchBegan(const Touch& touch) {
 
 bool StripMenu::firesOnRelease(const Touch& touch) const {
     constexpr float kTapTravel = 12;
-    return band_.holds(touch.location) && isTap(touch.location.x, kTapTravel);
+    return shows(touch.location) && isTap(touch.location.x, kTapTravel);
+}
+
+bool StripMenu::shows(Point location) const {
+    if (!band_.holds(location)) return false;
+    for (const Node* above = parent(); above; above = above->parent()) {
+        if (dynamic_cast<const ScrollView*>(above)) {
+            return above->worldTransform().apply(Rect::at({}, above->size())).contains(location);
+        }
+    }
+    return true;
 }
 
 void pulseOnly(Node* chosen) {

@@ -15,7 +15,8 @@ struct TapBand {
 };
 
 // The menu inside a scroll view. It swallows no touch, and fires an item only for a tap that
-// ends in its band, since the view clips drawing but not touches.
+// ends in its band and in the view, since the view clips drawing but not touches: where the band
+// reaches past the view, an item that the view hides takes nothing.
 class StripMenu : public TapOnlyMenu {
 public:
     StripMenu(const std::vector<MenuItem*>& items, const TapBand& band)
@@ -28,6 +29,8 @@ private:
         return {.oneByOne = true, .priority = kTouchPriority + 2};
     }
     bool firesOnRelease(const Touch& touch) const override;
+    // Whether the point lies in the band and where the strip can be seen.
+    bool shows(Point location) const;
 
     TapBand band_;
 };

@@ -64,11 +64,12 @@ void SettingPanel::takeSnapshot() {
     if (savePictureOfLevel()) demoClass::Open_Share_Sheet();
 }
 
-// Draws the level at its full size and without its controls, between two frames.
+// Draws the level at its full size, without its controls or the hint, between two frames.
 bool SettingPanel::savePictureOfLevel() {
     LevelScene& subject = level();
     std::vector<Node*> controls;
     if (globals().snapshotFlags.any()) controls = subject.snapshotHiddenNodes();
+    controls.push_back(subject.hintHand());
     controls.push_back(this);
     std::erase_if(controls, [](const Node* node) { return !node || !node->isVisible(); });
     const Point scale{subject.scaleX(), subject.scaleY()};

@@ -77,11 +77,45 @@ TEST_F(LevelScreenTest, EachCardOpensItsLevelAndTheBackKeyReturnsToIt) {
 TEST_F(LevelScreenTest, ACardTakesATapButNotADrag) {
     game.drag({{500, 384}, {516, 384}});
     game.drag({{500, 384}, {484, 384}});
-    game.tap({512, 175});  // on the card's rim, below the tap area
+    game.tap({512, 175});  // below the card and the tap area
     EXPECT_FALSE(globals().touchManage);
 
     game.drag({{500, 384}, {514, 384}});
     EXPECT_TRUE(globals().touchManage);
+}
+
+TEST_F(LevelScreenTest, EveryCardTakesATapAnywhereOnItsFace) {
+    // A new level screen, on the page of the level.
+    const auto showCard = [&](int level) {
+        globals().RunningPhase = level;
+        director().replaceScene(LevelScreen::scene());
+        game.wait(1);
+        return game.shown(format("Level_%d.png", level));
+    };
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const Node* const card = showCard(level);
+        ASSERT_TRUE(card);
+        const Rect face = worldBox(*card);
+        const Rect inner{face.x + 20, face.y + 20, face.width - 40, face.height - 40};
+        const Point places[] = {
+            {face.centre().x, face.y + 3},
+            {face.centre().x, face.top() - 3},
+            {face.x + 3, face.centre().y},
+            {face.right() - 3, face.centre().y},
+            {inner.x, inner.y},
+            {inner.right(), inner.y},
+            {inner.x, inner.top()},
+            {inner.right(), inner.top()},
+        };
+        for (const Point place : places) {
+            SCOPED_TRACE(testing::Message()
+                         << "level " << level << " at " << place.x << "," << place.y);
+            showCard(level);
+            const Point inwards{place.x < face.centre().x ? 4.f : -4.f, 0};
+            game.drag({place, place + inwards});  // a tap that has moved a little
+            EXPECT_TRUE(globals().touchManage);
+        }
+    }
 }
 
 TEST_F(LevelScreenTest, ALaunchLocksEverythingElse) {

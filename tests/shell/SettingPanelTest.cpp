@@ -9,13 +9,15 @@
 namespace sunquill {
 namespace {
 
-// A level with a backdrop, a control that snapshots leave out, and a reload on demand.
+// A level with a backdrop, a control that snapshots leave out, a hint, and a reload on demand.
 class PlainLevel : public Level<PlainLevel> {
 public:
     void init() {
         open({"PlainLevel", &SceneSnapshotFlags::isPhase1});
         addSprite(this, "Main_bg.png", kWindowCentre);
         control = addSprite(this, "Main_play.png", kWindowCentre);
+        addHintLayer();
+        hintLayer->OneWayHintAnimation({.from = {200, 200}, .to = {800, 200}, .wait = 0});
         addSettingPanel();
     }
     std::vector<Node*> snapshotHiddenNodes() const override { return {control}; }
@@ -24,6 +26,7 @@ public:
         if (!hasLeft()) roundFadeTo(scene());
     }
 
+    using LevelScene::hintLayer;
     using LevelScene::pulseNextLevelItem;
     using LevelScene::settingPanel;
     Sprite* control = nullptr;
@@ -177,10 +180,16 @@ TEST_F(SettingPanelTest, TheSnapshotShowsTheLevelAloneAndIsSharedAtMostEveryThre
     constexpr const char* kShare = "SaveImageAndroidJNI Image_Save.png";
     enter(4);
     toggle();
+    const Sprite* const hand = level->hintLayer->handSprite;
+    ASSERT_TRUE(isShown(hand));
     tapAndSettle(game, "Setting_5.png");
     game.tapPicture("Setting_5.png");
     EXPECT_EQ(game.hostCount(kShare), 1);
     EXPECT_TRUE(isShown(level->control));
+    const Point handBefore = hand->position();
+    game.wait(0.3);
+    EXPECT_TRUE(isShown(hand));
+    EXPECT_NE(hand->position(), handBefore) << "the hint goes on";
 
     const auto saved = loadPng(files().writablePath("Image_Save.png"));
     ASSERT_TRUE(saved);
