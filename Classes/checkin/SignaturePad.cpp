@@ -6,8 +6,8 @@
 namespace sunquill::checkin {
 namespace {
 
-// In the pad's pixels. The brush's picture has a wide clear margin, so that its box meets this
-// square from any height of the pad.
+// In the pad's pixels, near its lower edge. The brush's picture has a wide clear margin, so that
+// its box meets this square from anywhere on the pad.
 constexpr Rect signCheckRect{100, -10, 25, 25};
 
 }  // namespace

@@ -16,8 +16,8 @@ public:
     }
     explicit SignaturePad(std::function<void()> onAccept);
 
-    // Chalks the way that the finger has just come. The buttons wake once the brush has passed the
-    // middle of the slate.
+    // Chalks the way that the finger has just come. The buttons wake once the brush has touched
+    // the slate.
     void stroke(const Touch& touch);
 
 private:

@@ -15,9 +15,11 @@ Action onceRoundTheArm() {
 }  // namespace
 
 void Phase8::addCutMarks() {
-    addMark("phase3_bandage_injury.png", kArmBone, kCutFromBone);
-    bandageWrapFull = addMark("phase3_bandage_patti_full.png", kArmBone, kCutFromBone);
-    bandageWrap = addMark("phase3_bandage_patti.png", kArmBone, kCutFromBone);
+    addMark("phase3_bandage_injury.png", kArmBone, kCutFromBone, Follows::scale);
+    // The wraps grow round the arm by themselves.
+    bandageWrapFull =
+        addMark("phase3_bandage_patti_full.png", kArmBone, kCutFromBone, Follows::nothingElse);
+    bandageWrap = addMark("phase3_bandage_patti.png", kArmBone, kCutFromBone, Follows::nothingElse);
     bandageWrapFull->setScale(0);
     bandageWrap->setScale(0);
 }

@@ -49,7 +49,9 @@ void Phase8::addBloodPopup() {
     }
 }
 
-void Phase8::addSyringeMark() { syringeMark = addMark(kSpot, "R_Hand2", {-170, -10}); }
+void Phase8::addSyringeMark() {
+    syringeMark = addMark(kSpot, "R_Hand2", {-170, -10}, Follows::scaleAndTurn);
+}
 
 void Phase8::addSyringeProps() { syringeInUse = addHidden(kEmptySyringe, firstTool.slot); }
 
@@ -76,6 +78,7 @@ void Phase8::dragSyringe() {
     firstTool.selectable = false;
     setTouchEnabled(false);
     playEffect(kSuckSound);
+    syringeMark->CanUpdateScaling(false);  // or the bone would keep it from shrinking
     syringeMark->run(delay(2), scaleTo(0.2f, 0));
     syringeInUse->setPosition(isBoy() ? Point{617, 345} : Point{620, 348});
     scheduleOnce(&Phase8::syringe_animation, 1);

@@ -11,7 +11,9 @@ constexpr const char* kWatchingTheJar = "Ideal_Left_around_EB_Sad";
 
 }  // namespace
 
-void Phase8::addJarMark() { jarMark = addMark(kJar, "R_Hand3", {-235, -20}); }
+void Phase8::addJarMark() {
+    jarMark = addMark(kJar, "R_Hand3", {-235, -20}, Follows::scaleAndTurn);
+}
 
 void Phase8::addHammerProps() {
     hammerInUse = addHidden("phase3_hammer_use.png", firstTool.slot);

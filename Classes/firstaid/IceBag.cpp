@@ -9,7 +9,7 @@ constexpr const char* kBump = "phase3_bump.png";
 
 }  // namespace
 
-void Phase8::addBumpMark() { bumpMark = addMark(kBump, "Head", {-10, 110}); }
+void Phase8::addBumpMark() { bumpMark = addMark(kBump, "Head", {-10, 110}, Follows::scale); }
 
 void Phase8::addBumpTarget() { bumpTarget = addHidden(kBump, {622, 598}); }
 

@@ -12,7 +12,7 @@ constexpr float kHighestFinger = 650;
 }  // namespace
 
 void Phase8::addOxygenMark() {
-    oxygenMark = addMark("oxygen_injury_use_boy01.png", "Lips", {0, 35});
+    oxygenMark = addMark("oxygen_injury_use_boy01.png", "Lips", {0, 35}, Follows::scaleAndTurn);
 }
 
 void Phase8::addOxygenProps() {

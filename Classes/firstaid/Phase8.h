@@ -70,6 +70,8 @@ private:
     enum class ToolState { absent, idle, busy };
     enum class SyringeStage { empty = 1, filled, spent };
     enum class ThornHold { onPatient, held, binned = 22 };
+    // What a mark takes from its bone besides the bone's place.
+    enum class Follows { nothingElse, scale, scaleAndTurn };
 
     struct Thorn {
         const ThornFacts* facts = nullptr;
@@ -127,7 +129,8 @@ private:
     void ran_effect();  // pulses the tools in turn
     void perform(Step step);
     Tool& otherThan(const Tool& tool) { return &tool == &firstTool ? secondTool : firstTool; }
-    SkeletonSprite* addMark(const std::string& picture, const char* bone, Point offset);
+    SkeletonSprite* addMark(const std::string& picture, const char* bone, Point offset,
+                            Follows follows);
     Sprite* addHidden(const std::string& picture, Point position, int z = kHeldZ);
     Sprite* addArrow(Point tip, float rotation = 0);
     Sprite* addJumpingArrow(Point tip, float rotation = 0);

@@ -47,9 +47,10 @@ Action sweepOverPatient() {
 }  // namespace
 
 void Phase8::addBruiseMarks() {
-    sprayFaceMark = addMark("phase3_spray_injury_face.png", "Lips", {0, 10});
-    sprayBodyMark =
-        addMark("phase3_spray_injury_body.png", "Body", isBoy() ? Point{0, 120} : Point{10, 100});
+    sprayFaceMark = addMark("phase3_spray_injury_face.png", "Lips", {0, 10}, Follows::scaleAndTurn);
+    sprayBodyMark = addMark("phase3_spray_injury_body.png", "Body",
+                            isBoy() ? Point{0, 120} : Point{10, 100}, Follows::scale);
+    sprayBodyMark->setScale(2);  // until the first frame, when it takes the bone's
 }
 
 void Phase8::addSprayArrow() { sprayArrow = addJumpingArrow({626, 433}); }

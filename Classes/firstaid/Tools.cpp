@@ -36,8 +36,12 @@ void Phase8::perform(Step step) {
     if (step) (this->*step)();
 }
 
-SkeletonSprite* Phase8::addMark(const std::string& picture, const char* bone, Point offset) {
-    return SkeletonSprite::pinned(picture, patient, bone, offset);
+SkeletonSprite* Phase8::addMark(const std::string& picture, const char* bone, Point offset,
+                                Follows follows) {
+    SkeletonSprite* const mark = SkeletonSprite::pinned(picture, patient, bone, offset);
+    mark->CanUpdateScaling(follows != Follows::nothingElse);
+    mark->CanUpdateRotation(follows == Follows::scaleAndTurn);
+    return mark;
 }
 
 Sprite* Phase8::addHidden(const std::string& picture, Point position, int z) {

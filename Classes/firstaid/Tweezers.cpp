@@ -29,7 +29,8 @@ void clearAway(Node* node, float y) { node->run(delay(1), moveTo(0.1f, {3660, y}
 void Phase8::addThornMarks() {
     for (std::size_t i = 0; i < thorns.size(); ++i) {
         thorns[i].facts = &kThorns[i];
-        thorns[i].mark = addMark(kThorns[i].picture, kThorns[i].bone, kThorns[i].offset);
+        thorns[i].mark =
+            addMark(kThorns[i].picture, kThorns[i].bone, kThorns[i].offset, Follows::scale);
     }
 }
 

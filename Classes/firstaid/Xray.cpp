@@ -31,7 +31,7 @@ Sprite* anchoredAtScreen(Sprite* part) {
 }  // namespace
 
 void Phase8::addCastMark() {
-    castMark = addMark(kCast, "R_Hand3", {-15, 30});
+    castMark = addMark(kCast, "R_Hand3", {-15, 30}, Follows::scale);
     castMark->setRotation(20);
     castMark->setVisible(false);
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <set>
 
 #include "Classes/checkin/Phase_6.h"
@@ -212,6 +213,48 @@ TEST_F(CheckIn, AScribbleAtAnyHeightOfThePadWakesTheButtonsUntilItIsThrownAway) 
         scribble(game, rise);
         EXPECT_EQ(game.find("phase_6_right_button.png")->opacity(), kOpaque) << rise;
         game.tapPicture("phase_6_trash_button.png");
+    }
+}
+
+// A stroke of a few pixels, each on a clean pad.
+TEST_F(CheckIn, AShortStrokeAnywhereInTheDashedBoxWakesTheButtonsAndOneOffThePadDoesNot) {
+    reach(Task::signature);
+    const Node* const box = game.find("phase_6_sign_box.png");
+    const Node* const accept = game.find("phase_6_right_button.png");
+    // In the box's own pixels, from its bottom-left corner: the dashed line, and the pad round it.
+    constexpr Rect kDashed{10, 29, 172, 64};
+    constexpr Rect kPad{7, 26, 180, 84};
+    const auto wakes = [&](Point from, Point to) {
+        game.drag({box->toWorld(from), box->toWorld(to)});
+        const bool awake = accept->opacity() == kOpaque;
+        if (awake) game.tapPicture("phase_6_trash_button.png");
+        return awake;
+    };
+
+    for (const float across : {0.01f, 0.25f, 0.5f, 0.75f, 0.99f}) {
+        for (const float up : {0.02f, 0.4f, 0.98f}) {
+            const Point point{kDashed.x + across * kDashed.width, kDashed.y + up * kDashed.height};
+            const Point inwards =
+                (kDashed.centre() - point) * (8 / distance(kDashed.centre(), point));
+            EXPECT_TRUE(wakes(point, point + inwards)) << across << ", " << up;
+        }
+    }
+
+    // Moving along each side of the pad, a little way out. The brush reaches the check square
+    // near the pad's lower edge, so the way out is longer to the right and below.
+    struct Stroke {
+        Point from;
+        Point to;
+    };
+    constexpr std::array<Stroke, 5> kOutside{{
+        {{kPad.x - 8, 40}, {kPad.x - 8, 90}},
+        {{20, kPad.top() + 8}, {170, kPad.top() + 8}},
+        {{kPad.right() + 50, 40}, {kPad.right() + 50, 90}},
+        {{20, kPad.y - 100}, {170, kPad.y - 100}},
+        {{-300, 200}, {-200, 300}},
+    }};
+    for (const auto& [from, to] : kOutside) {
+        EXPECT_FALSE(wakes(from, to)) << from.x << ", " << from.y;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 
 #include "Classes/firstaid/Phase8.h"
 #include "engine/render/Png.h"
@@ -32,6 +33,7 @@ constexpr Pair kThorns{"ThornsAndSyrup", 2, 0, "phase3_tweezers.png", kSpoon};
 constexpr Pair kFracture{"BumpAndFracture", 3, 3, kIceBag, "phase3_xray_panel.png"};  // no jar
 constexpr Pair kJarAndCut{"JarAndCut", 3, 4, kHammer, kRoll};
 constexpr Pair kBumpAndOxygen{"BumpAndOxygen", 0, 0, kIceBag, kOxygen};
+constexpr Pair kJarAndBruises{"JarAndBruises", 3, 2, kHammer, kSpray};
 constexpr std::array kPairs{
     kBumpAndOxygen,
     Pair{"BumpAndSyrup", 0, 1, kIceBag, kSpoon},
@@ -42,7 +44,7 @@ constexpr std::array kPairs{
     kThorns,
     Pair{"JarAndOxygen", 3, 0, kHammer, kOxygen},
     Pair{"JarAndSyrup", 3, 1, kHammer, kSpoon},
-    Pair{"JarAndBruises", 3, 2, kHammer, kSpray},
+    kJarAndBruises,
     kJarAndCut,
 };
 constexpr std::uint32_t kPatientCount = 4;
@@ -113,6 +115,76 @@ TEST(FirstAid, OnEveryPatientEachMarkLiesOnItsHitTarget) {
             EXPECT_GT(checked, 0) << pair.name;
         }
     }
+}
+
+// What each mark takes from its bone besides the bone's place.
+struct Following {
+    const char* picture;
+    bool scale;
+    bool turn;
+};
+constexpr std::array<Following, 11> kFollowing{{
+    {"phase3_bump.png", true, false},
+    {"phase3_syringe_injury.png", true, true},
+    {"phase8_tweezers_injury0?.png", true, false},
+    {"pahse_3_jar_up01.png", true, true},
+    {"oxygen_injury_use_boy01.png", true, true},
+    {"phase3_spray_injury_face.png", true, true},
+    {"phase3_spray_injury_body.png", true, false},
+    {"pahse8_cast.png", true, false},
+    {"phase3_bandage_injury.png", true, false},
+    {"phase3_bandage_patti_full.png", false, false},
+    {"phase3_bandage_patti.png", false, false},
+}};
+
+TEST(FirstAid, EachMarkTakesItsBonesScaleAndTurnAsItsInjuryWants) {
+    std::set<std::string> seen;
+    for (const Pair& pair : {kBumpAndOxygen, kBloodTest, kThorns, kJarAndBruises, kFracture}) {
+        Game game;
+        admit(game, pair);
+        const std::vector<Ref<Node>>& marks = patientOf(game)->children();
+        // Turned and sized by hand, a mark takes back what it follows, and its bone rests at
+        // rotation 0 and scale 1.
+        for (const Ref<Node>& mark : marks) {
+            mark->setRotation(45);
+            mark->setScale(3);
+        }
+        game.frame();
+        std::size_t checked = 0;
+        for (const auto& [picture, scale, turn] : kFollowing) {
+            for (const Node* const mark : findPictures(*patientOf(game), picture)) {
+                EXPECT_EQ(mark->scaleX(), scale ? 1 : 3) << picture;
+                EXPECT_EQ(mark->rotation(), turn ? 0 : 45) << picture;
+                seen.insert(picture);
+                ++checked;
+            }
+        }
+        EXPECT_EQ(checked, marks.size()) << pair.name;
+    }
+    EXPECT_EQ(seen.size(), kFollowing.size());
+}
+
+TEST(FirstAid, TheSpotAndTheCutSquashWithTheJumpingChildButTheWrapsKeepTheirSize) {
+    Game game;
+    admit(game, kBloodTest);
+    auto* const child = dynamic_cast<SkeletonAnimation*>(patientOf(game));
+    const Bone* const arm = child->findBone("R_Hand1");
+    child->set("Jump_happy", Play::once);
+    ASSERT_TRUE(game.waitUntil([&] { return arm->worldScaleY < 0.97f; }, 1));
+    for (const char* const mark : {"phase3_syringe_injury.png", "phase3_bandage_injury.png"}) {
+        EXPECT_EQ(findPictures(*child, mark).front()->scaleY(), arm->worldScaleY) << mark;
+    }
+    EXPECT_EQ(findPictures(*child, "phase3_bandage_patti.png").front()->scaleY(), 0);
+}
+
+TEST(FirstAid, TheSpotOfTheBloodTestShrinksAwayThoughItFollowsItsBone) {
+    Game game;
+    admit(game, kBloodTest);
+    const Node* const spot = patientOf(game)->children().front().get();
+    ASSERT_EQ(pictureOf(*spot), "phase3_syringe_injury.png");
+    useTool(game, Slot::upper);
+    game.wait(2.5);
+    EXPECT_EQ(spot->scaleX(), 0);
 }
 
 TEST(FirstAid, AnArrowLeavesItsInjuryInSight) {
