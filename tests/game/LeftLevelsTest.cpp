@@ -8,12 +8,12 @@ namespace {
 
 constexpr Point kDressUpNextButton{849, 714};
 
-// Each is left at a moment when something of its own is about to sound. In the second after, the
-// old scene fades out under the iris and only the way out itself may be heard.
+// Each is left at a moment when something of its own is about to sound, as the same game played
+// on without leaving shows. In the second after, the old scene fades out under the iris and only
+// the way out itself may be heard.
 TEST(LeftLevels, SayNothingMoreAsTheyFadeOut) {
     struct Case {
         const char* name;
-        std::uint32_t seed;
         std::function<void(Game&)> approach;
         std::function<void(Game&)> leave;
         std::vector<std::string> heard;
@@ -21,7 +21,6 @@ TEST(LeftLevels, SayNothingMoreAsTheyFadeOut) {
     const auto back = [](Game& game) { game.back(); };
     const Case cases[]{
         {"the pool, before its second instruction",
-         1,
          [](Game& game) {
              game.level(1);
              game.wait(2.5);
@@ -29,7 +28,6 @@ TEST(LeftLevels, SayNothingMoreAsTheyFadeOut) {
          back,
          {}},
         {"the maze, with the boy going in at the door",
-         1,
          [](Game& game) {
              game.level(5);
              maze::solveRound(game);
@@ -37,7 +35,6 @@ TEST(LeftLevels, SayNothingMoreAsTheyFadeOut) {
          back,
          {}},
         {"the bedroom, as the room boy is about to look about",
-         2,
          [](Game& game) {
              game.level(2);
              game.wait(1);
@@ -47,7 +44,6 @@ TEST(LeftLevels, SayNothingMoreAsTheyFadeOut) {
          back,
          {}},
         {"the dress-up, for the bedroom as the room boy is about to look about",
-         1,
          [](Game& game) {
              game.level(2);
              game.wait(1);
@@ -57,7 +53,13 @@ TEST(LeftLevels, SayNothingMoreAsTheyFadeOut) {
     };
     for (const Case& scene : cases) {
         SCOPED_TRACE(scene.name);
-        Game game({.seed = scene.seed});
+        Game stayer;
+        scene.approach(stayer);
+        const auto stayed = stayer.now();
+        stayer.wait(1.1);
+        EXPECT_FALSE(stayer.texts(Event::Kind::sound, stayed).empty()) << "nothing was due";
+
+        Game game;
         scene.approach(game);
         const auto left = game.now();
         scene.leave(game);
