@@ -53,7 +53,7 @@ protected:
     // Cuts, or fades through black for so many seconds, to the level's next child, round, guest
     // or patient, unless it has been left meanwhile. A reload is a way of leaving too.
     void reload(Scene* (*build)(), float blackFadeSeconds = 0);
-    // Timers and actions run on during the transition, so those that reach beyond the scene ask.
+    // Timers and action callbacks are no longer called once it has; other code may ask.
     bool hasLeft() const { return left_; }
 
     // Called once, before the next scene is built.
