@@ -5,6 +5,7 @@
 #include "Classes/shell/LevelScreen.h"
 #include "Classes/shell/RoundFadeTransition.h"
 #include "Classes/shell/demoClass.h"
+#include "engine/scene/FadeTransition.h"
 
 namespace sunquill {
 
@@ -55,14 +56,18 @@ void LevelScene::leaveFor(Scene* (*build)()) {
     roundFadeTo(build());
 }
 
-void LevelScene::reload(Scene* (*build)()) {
+void LevelScene::reload(Scene* (*build)(), float blackFadeSeconds) {
     if (left_) return;
     markLeft();
-    director().replaceScene(build());
+    Scene* const next = build();
+    director().replaceScene(blackFadeSeconds > 0 ? FadeTransition::create(blackFadeSeconds, next)
+                                                 : next);
 }
 
 void LevelScene::markLeft() {
-    if (!std::exchange(left_, true)) onLeave();
+    if (std::exchange(left_, true)) return;
+    onLeave();
+    (parent() ? parent() : this)->dismiss();
 }
 
 }  // namespace sunquill

@@ -24,7 +24,9 @@ public:
     // once, and the level can no longer reload itself.
     void leaveFor(Scene* (*build)());
 
-    // For whoever replaces this level's scene by other means.
+    // For whoever replaces this level's scene by other means. From then on the scene is only
+    // seen: it goes on moving while the transition shows it, but none of its timers or action
+    // callbacks is called, and it starts no sound.
     void markLeft();
 
     void keyBackClicked() override;
@@ -50,9 +52,10 @@ protected:
     enum class Pulse { upright, upsideDown };
     void pulseNextLevelItem(Pulse style = Pulse::upright);
 
-    // Cuts to the level's next child, guest or patient, unless it has been left meanwhile.
-    void reload(Scene* (*build)());
-    // Timers and actions run on during the transition, so those that reach beyond the scene ask.
+    // Cuts, or fades through black for so many seconds, to the level's next child, round, guest
+    // or patient, unless it has been left meanwhile. A reload is a way of leaving too.
+    void reload(Scene* (*build)(), float blackFadeSeconds = 0);
+    // Timers and action callbacks are no longer called once it has; other code may ask.
     bool hasLeft() const { return left_; }
 
     // Called once, before the next scene is built.

@@ -6,7 +6,8 @@
 
 namespace sunquill {
 
-// Plays an effect when it starts, and cuts it off when its time is over or it is stopped.
+// Plays an effect when it starts, and cuts it off when its time is over or it is stopped. A node
+// that has been dismissed plays nothing.
 class SoundAction final : public CopyableStep<SoundAction, IntervalStep> {
 public:
     static Action create(std::string file, float seconds) {
@@ -23,7 +24,7 @@ public:
 
     void start(Node& node) override {
         IntervalStep::start(node);
-        effectId = playEffect(fileName);
+        effectId = node.isDismissed() ? kNoEffect : playEffect(fileName);
     }
     void stop(Node& /*node*/) override { audio().stopEffect(effectId); }
 

@@ -1,7 +1,6 @@
 // The door, and what follows when the room boy reaches it.
 
 #include "Classes/maze/phase5.h"
-#include "engine/scene/FadeTransition.h"
 
 namespace sunquill::maze {
 namespace {
@@ -70,9 +69,6 @@ void phase5::Particle() {
 
 void phase5::phase_Complete() { addLevelBurst(this, kWindowCentre, kParticleZ); }
 
-void phase5::Transition() {
-    if (hasLeft()) return;
-    director().replaceScene(FadeTransition::create(1, scene()));
-}
+void phase5::Transition() { reload(&scene, 1); }
 
 }  // namespace sunquill::maze

@@ -116,7 +116,7 @@ void LevelScreen::enableFirstCards(bool enabled) {
 }
 
 void LevelScreen::menu_Action(MenuItem* arrow) {
-    if (!isLit(arrow) || arrow->hasActions() || globals().touchManage) return;
+    if (isLeaving || !isLit(arrow) || arrow->hasActions() || globals().touchManage) return;
     arrow->run(delay(0.5f));  // deaf for so long
     arrow->run(squeeze(0.1f, 0.9f));
     arrow == nextPageArrow ? levelStrip->moveToNextPage() : levelStrip->moveToPreviousPage();
@@ -130,9 +130,10 @@ void LevelScreen::dimArrowsAtEnds() {
 }
 
 void LevelScreen::ActionOnButton(MenuItem* item) {
-    if (globals().touchManage) return;
+    if (isLeaving || globals().touchManage) return;
     item->run(bounce());
     if (item == homeButton) {
+        isLeaving = true;
         stopAllEffects();
         playEffect(PanelClickSound);
         demoClass::ZYLPromotion_HideMoreButton();
@@ -149,13 +150,14 @@ void LevelScreen::keyBackClicked() {
         // A launch sets the flag too, with no popup behind it.
         if (language) std::exchange(language, nullptr)->removeFromParent();
         demoClass::ZYLPromotion_ShowMoreButton();
-    } else {
+    } else if (!isLeaving) {
         stopAllEffects();
         NavigationToHome();
     }
 }
 
 void LevelScreen::ActionOnLevel(MenuItem* card) {
+    if (isLeaving) return;
     Globals& state = globals();
     setBackKeyEnabled(false);
     state.character = 0;
@@ -168,6 +170,7 @@ void LevelScreen::ActionOnLevel(MenuItem* card) {
     state.RunningPhase = level;
     state.isMultiLanguagePopupOpen = true;
     state.touchManage = true;
+    isLeaving = true;
     disabledLevel();
     scheduleOnce(&LevelScreen::Navigation, 0.5f);
 }

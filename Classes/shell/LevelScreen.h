@@ -43,6 +43,7 @@ private:
     MenuItem* homeButton = nullptr;
     MenuItem* languageButton = nullptr;
     Layer* language = nullptr;  // the popup that this screen opened last
+    bool isLeaving = false;     // home or a card was tapped: nothing else answers from then on
 };
 
 }  // namespace sunquill

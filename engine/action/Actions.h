@@ -51,7 +51,8 @@ Action animate(const std::vector<std::string>& pictures, float secondsPerPicture
 
 Action delay(float seconds);
 
-// The callback may stop actions, cancel timers, remove its node or replace the scene.
+// The callback may stop actions, cancel timers, remove its node or replace the scene. Once the
+// node has been dismissed, it is not called.
 Action call(std::function<void()> callback);
 template <class T>
 Action call(T* object, void (T::*method)()) {

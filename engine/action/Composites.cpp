@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/Actions.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 namespace {
@@ -16,8 +17,8 @@ class Call final : public CopyableStep<Call> {
 public:
     explicit Call(std::function<void()> callback) : callback_(std::move(callback)) {}
 
-    std::optional<double> advance(ActionRun& /*run*/, double seconds) override {
-        callback_();
+    std::optional<double> advance(ActionRun& run, double seconds) override {
+        if (!run.node.isDismissed()) callback_();
         return seconds;
     }
 

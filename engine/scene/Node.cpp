@@ -126,6 +126,13 @@ void Node::cleanup() {
     for (const auto& child : children_) child->cleanup();
 }
 
+bool Node::isDismissed() const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node->dismissed_) return true;
+    }
+    return false;
+}
+
 void Node::runAction(Action action) {
     mayHaveActions_ = true;
     service<ActionRunner>().add(*this, std::move(action));

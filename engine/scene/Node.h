@@ -106,6 +106,13 @@ public:
     // Ends the actions and timers of the whole branch.
     void cleanup();
 
+    // For a branch on its way out, which is still seen until it leaves the stage: it goes on
+    // moving and drawing, but does nothing more of its own. Its timers fire no more, and its
+    // actions call nothing back. There is no way back.
+    void dismiss() { dismissed_ = true; }
+    // Whether this node or an ancestor has been dismissed.
+    bool isDismissed() const;
+
     // Actions -----------------------------------------------------------------------------------
 
     // Runs the actions one after another, beside whatever runs already, from the next step on.
@@ -194,6 +201,7 @@ private:
     int z_ = 0;
     int tag_ = -1;
     bool onStage_ = false;
+    bool dismissed_ = false;
 
     // These spare the many nodes that never had one a search of the runner and the scheduler.
     bool mayHaveActions_ = false;

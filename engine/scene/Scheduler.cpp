@@ -54,7 +54,10 @@ void Scheduler::advance(double seconds) {
 
 // Works by index, since a callback may add timers and so move the list.
 void Scheduler::advanceTimer(std::size_t index, double seconds) {
-    const auto isRunning = [&] { return timers_[index].node && timers_[index].node->isOnStage(); };
+    const auto isRunning = [&] {
+        const Node* const node = timers_[index].node;
+        return node && node->isOnStage() && !node->isDismissed();
+    };
     if (!isRunning()) return;
     timers_[index].remaining -= seconds;
 

@@ -84,6 +84,29 @@ TEST_F(TimerTest, TimersRunAfterActionsAndOnlyOnStage) {
     EXPECT_EQ(waiting->fired, "ba");
 }
 
+// A branch on its way out: what it had asked for, and what it asks for after, moves it but calls
+// nothing. Its parent and its siblings go on as before.
+TEST_F(TimerTest, ADismissedBranchGoesOnMovingButCallsNothing) {
+    Clockwork* const leaving = node->addChild(make<Clockwork>());
+    Clockwork* const sibling = scene->addChild(make<Clockwork>());
+    for (Clockwork* const clock : {node.get(), leaving, sibling}) {
+        clock->schedule(&Clockwork::a, 0.5f);
+        clock->run(delay(0.5f), call(clock, &Clockwork::b));
+    }
+    leaving->run(moveTo(1, {100, 0}));
+    wait(0.25);
+    node->dismiss();
+    leaving->scheduleOnce(&Clockwork::again, 0);
+    leaving->run(call(leaving, &Clockwork::again));
+    wait(0.5);
+
+    EXPECT_TRUE(leaving->isDismissed());
+    EXPECT_FALSE(sibling->isDismissed());
+    EXPECT_EQ(node->fired + leaving->fired, "");
+    EXPECT_EQ(sibling->fired, "ba");
+    EXPECT_FLOAT_EQ(leaving->position().x, 75);
+}
+
 TEST_F(TimerTest, ADelayInThePastOrOfNoNumberIsDueAtOnceAndOnlyOnce) {
     node->scheduleOnce(&Clockwork::a, NAN);
     node->schedule(&Clockwork::b, 1, -1e30f);

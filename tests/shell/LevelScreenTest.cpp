@@ -141,12 +141,46 @@ TEST_F(LevelScreenTest, TheBackKeyClosesThePopupAndThenLeaves) {
     EXPECT_TRUE(game.layer<Main_Screen>());
 }
 
-TEST_F(LevelScreenTest, OnlyTheFirstWayOutIsTaken) {
-    const auto start = game.now();
-    game.tap(kHome);
-    game.tap(kWindowCentre);
-    game.wait(kSettleSeconds);
-    EXPECT_THAT(screensBuilt(game, start), ElementsAre("Main_Screen"));
+// Whichever way out is taken first, the screen is still until it goes: what follows is neither
+// seen nor heard. The sounds are those from before the next screen is built.
+TEST(LevelScreenWayOut, OnlyTheFirstIsTaken) {
+    struct Case {
+        const char* name;
+        int page;
+        Point first;
+        std::function<void(Game&)> then;
+        std::vector<std::string> heard;
+        const char* destination;
+    };
+    const auto tap = [](Point place) { return [place](Game& game) { game.tap(place); }; };
+    const std::vector<std::string> click{"Other button.mp3"};
+    const std::vector<std::string> burst{"PARTICLE.mp3"};
+    const Case cases[]{
+        {"home, then a card", 1, kHome, tap(kWindowCentre), click, "Main_Screen"},
+        {"home, then an arrow", 1, kHome, tap(kNextArrow), click, "Main_Screen"},
+        {"home, then the language", 1, kHome, tap(kLanguage), click, "Main_Screen"},
+        {"home, twice", 1, kHome, tap(kHome), click, "Main_Screen"},
+        {"home, then the back key", 1, kHome, [](Game& game) { game.back(); }, click,
+         "Main_Screen"},
+        {"a card that stays enabled, twice", 7, kWindowCentre, tap(kWindowCentre), burst, "Phase7"},
+    };
+    for (const Case& way : cases) {
+        SCOPED_TRACE(way.name);
+        Game game;
+        goToLevelScreen(game);
+        for (int page = 1; page < way.page; ++page) {
+            game.tap(kNextArrow);
+            game.wait(0.6);
+        }
+        const auto start = game.now();
+        game.tap(way.first);
+        way.then(game);
+        game.wait(0.1);
+        EXPECT_EQ(game.texts(Event::Kind::sound, start), way.heard);
+        EXPECT_FALSE(game.find("PopUp_Box.png"));
+        game.wait(kSettleSeconds);
+        EXPECT_THAT(screensBuilt(game, start), ElementsAre(way.destination));
+    }
 }
 
 TEST_F(LevelScreenTest, ACardCaughtAsItSlidesAwayKeepsItsPlaceAmongTheLevels) {
