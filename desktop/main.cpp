@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "desktop/Player.h"
+#include "engine/storage/Pack.h"
 
 namespace {
 
@@ -33,9 +34,7 @@ fs::path packBesideProgram() {
 }
 
 int play(const fs::path& assetFolder, bool fullscreen) {
-    if (std::error_code error; !fs::is_directory(assetFolder, error)) {
-        return fail("no asset folder at " + assetFolder.string());
-    }
+    if (const auto problem = engine::packProblem(assetFolder)) return fail(*problem);
     desktop::Window window(fullscreen);
     if (!window.failure().empty()) return fail(window.failure());
     desktop::Player player(window, assetFolder, desktop::User::current());

@@ -10,6 +10,7 @@
 #include "engine/core/Notifications.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/Pack.h"
 
 namespace jni {
 
@@ -31,6 +32,10 @@ void HostedGame::setFolders(std::filesystem::path assets, std::filesystem::path 
 }
 
 void HostedGame::surfaceCreated(int width, int height) {
+    if (const auto problem = isLaunched() ? std::nullopt : whyNotLaunch()) {
+        writeLog(LogLevel::error, kDefaultLogTag, "nativeInit cannot launch the game: " + *problem);
+        return;
+    }
     width = std::max(width, 1);
     height = std::max(height, 1);
     surface_ = {static_cast<float>(width), static_cast<float>(height)};
@@ -50,6 +55,13 @@ void HostedGame::frame(std::int64_t nanoseconds) {
 
 Point HostedGame::designPoint(float x, float y) const {
     return {x / surface_.width * kWindowSize.width, (1 - y / surface_.height) * kWindowSize.height};
+}
+
+std::optional<std::string> HostedGame::whyNotLaunch() const {
+    if (assetFolder_.empty() || writableFolder_.empty()) {
+        return std::string("nativeSetFolders must first name the pack and a writable folder");
+    }
+    return packProblem(assetFolder_);
 }
 
 void HostedGame::launch() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Services.h"
@@ -21,7 +22,8 @@ public:
     void setVm(JavaVM* vm) { host_.setVm(vm); }
     void setFolders(std::filesystem::path assets, std::filesystem::path writable);
 
-    // The first call launches the game. A later one tells it that its GL context is a new one.
+    // The first call launches the game, once the folders hold a pack and a place to write; until
+    // then each call is logged and refused. A later one tells the game that its GL context is new.
     void surfaceCreated(int width, int height);
     bool isLaunched() const { return application_ != nullptr; }
 
@@ -32,6 +34,7 @@ public:
     engine::Point designPoint(float x, float y) const;
 
 private:
+    std::optional<std::string> whyNotLaunch() const;
     void launch();
 
     JavaHost host_;

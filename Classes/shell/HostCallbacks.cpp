@@ -40,6 +40,10 @@ void AndroidJNI::ScaleMyView(const char* percent) {
         logError("ScaleMyView needs a whole number");
         return;
     }
+    if (*number < 0 || *number > 100) {
+        logError(format("ScaleMyView needs a percentage from 0 to 100, not %d", *number));
+        return;
+    }
     if (!director().runningScene()) return;
     globals().ScalePixels = static_cast<float>(*number) + 1;
     demoClass::ScaleMyView_Global();

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace engine {
 namespace {
@@ -53,7 +54,7 @@ bool writeFile(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 void reportBadAsset(std::string_view name, std::string_view reason) {
-    logErrorOnce(std::string(name).append(": ").append(reason));
+    logErrorOnce(printable(name) + ": " + printable(reason));
 }
 
 std::optional<std::string> Files::readAsset(std::string_view name) const {

@@ -15,7 +15,7 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 // Writes the file whole or not at all. A failure is logged and leaves the old file as it was.
 [[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view bytes);
 
-// Logs, once for each name, that an asset cannot be used.
+// Logs, once for each name, that an asset cannot be used, in plain text whatever the bytes.
 void reportBadAsset(std::string_view name, std::string_view reason);
 
 // The two folders that the host gives to the game.

@@ -177,8 +177,8 @@ TEST_F(BakerTest, RemovesItsOwnOrphansAndNothingElse) {
     fs::remove(assets / "texts/words.plist");
     bakeCleanly();
 
-    EXPECT_THAT(filesBelow(pack),
-                ElementsAre(pack / "new.png", pack / "painted.png", pack / "stranger.png"));
+    EXPECT_THAT(filesBelow(pack), ElementsAre(pack / "new.png", pack / "painted.png",
+                                              pack / "stranger.png", pack / "sunquill.pack"));
 }
 
 TEST_F(BakerTest, ComposesACharacterFromItsTablesAndNamesWhatIsMissing) {

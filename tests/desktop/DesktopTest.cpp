@@ -118,6 +118,7 @@ TEST(Player, SaysInOneLineWhatItLacks) {
         std::string environment, arguments, lack;
     } cases[] = {
         {"", "--assets /no/such/pack", "/no/such/pack"},
+        {"", "--assets /", "/ is not a baked Sunquill pack"},
         {"-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "", "display"},
         {"SDL_VIDEODRIVER=dummy", "", "OpenGL"},
     };

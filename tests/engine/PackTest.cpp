@@ -8,6 +8,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Pack.h"
 #include "engine/storage/PropertyList.h"
 #include "tests/engine/EngineTest.h"
 
@@ -52,6 +53,7 @@ TEST_F(PackTest, EveryBakedFileLoads) {
     for (const auto& file : std::filesystem::directory_iterator(SUNQUILL_PACK_DIR)) {
         const path name = file.path().filename();
         if (name == "voices.txt") continue;  // read with the first sound
+        if (name == kPackMark) continue;
         ASSERT_TRUE(loaders.contains(name.extension())) << name;
         EXPECT_TRUE(loaders.at(name.extension())(name)) << name;
     }

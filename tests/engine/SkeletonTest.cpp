@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 
 #include "engine/render/Png.h"
@@ -215,6 +216,21 @@ TEST_F(SkeletonTest, DamagedFilesAreLoggedByNameAndGiveANodeThatShowsNothing) {
     errors.clear();
     SkeletonAnimation::create("nobody");
     EXPECT_THAT(errors, ElementsAre(HasSubstr("nobody")));
+}
+
+TEST_F(SkeletonTest, WhatADamagedFileIsQuotedWithLeavesTheLogPlainText) {
+    add("raw", replaced(kSkeleton, "50", "\xbe"), kAtlas);
+    add("control", replaced(kSkeleton, R"("parent": "root")", R"("parent": "r\u001b[31m")"),
+        kAtlas);
+    add("page", kSkeleton, replaced(kAtlas, "half.png", "h\xc3\xa4lf.png"));
+    EXPECT_THAT(errors,
+                ElementsAre(AllOf(HasSubstr("raw.json"), HasSubstr("last read: '\"y\": \\xbe'")),
+                            AllOf(HasSubstr("control.json"), HasSubstr("\"r\\x1b[31m\"")),
+                            HasSubstr("h\\xc3\\xa4lf.png: missing"), HasSubstr("page.atlas")));
+    for (const std::string& error : errors) {
+        EXPECT_TRUE(std::ranges::all_of(error, [](char c) { return c >= ' ' && c <= '~'; }))
+            << error;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "jni/JavaText.h"
 #include "tools/playback/OffscreenContext.h"
 
 #define PROBE_NATIVE(type, name) \
@@ -56,4 +57,13 @@ PROBE_NATIVE(jint, localReferences)(JNIEnv*, jclass, jlong thread) {
     const jvmtiHeapCallbacks callbacks{.heap_reference_callback = countLocalRoot};
     const jvmtiError error = tools->FollowReferences(0, nullptr, nullptr, &callbacks, &census);
     return error == JVMTI_ERROR_NONE ? census.localReferences : -1;
+}
+
+PROBE_NATIVE(jbyteArray, utf8)(JNIEnv* env, jclass, jstring text) {
+    const std::string bytes = jni::textOf(env, text).value_or("");
+    const auto size = static_cast<jsize>(bytes.size());
+    jbyteArray array = env->NewByteArray(size);
+    if (array)
+        env->SetByteArrayRegion(array, 0, size, reinterpret_cast<const jbyte*>(bytes.data()));
+    return array;
 }

@@ -10,10 +10,13 @@
 #include "engine/scene/Menu.h"
 #include "engine/scene/ScrollView.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Pack.h"
 #include "tests/support/Game.h"
 #include "tests/support/Shell.h"
 #include "tests/support/TouchLog.h"
 #include "tools/playback/Script.h"
+#include "tools/playback/TemporaryFolder.h"
 
 namespace sunquill {
 namespace {
@@ -140,6 +143,8 @@ TEST(Monkey, DoesEverythingThatItMayAndKeepsToItsTime) {
 }
 
 TEST(Program, ExitsByWhatHappened) {
+    const playback::TemporaryFolder bareMark;
+    ASSERT_TRUE(writeFile(bareMark.path() / kPackMark, ""));
     const struct {
         std::string script, arguments;
         int status;
@@ -147,7 +152,10 @@ TEST(Program, ExitsByWhatHappened) {
     } cases[] = {
         {"wait 1.5\nmark the end", "-", 0, "\n1.500 mark the end\n"},
         {"", "--language fr -", 0, "0.000 host call_multilang 19\n"},
-        {"", "--assets / -", 1, "0.000 error screeen 2.mp3: missing\n"},
+        {"", "--assets " + bareMark.path().string() + " -", 1,
+         "0.000 error screeen 2.mp3: missing\n"},
+        {"", "--assets / -", 2, "/ is not a baked Sunquill pack"},
+        {"wait 1\n\xbe", "-", 2, "line 2: \\xbe\n"},
         {"wait 1\nhop", "-", 2, "line 2: hop"},
         {"", "no-such-script", 2, "no-such-script"},
         {"", "/", 2, "line 1"},

@@ -21,12 +21,24 @@ TEST(HostBridge, SquashesTheSceneAwayFromTheBanner) {
     EXPECT_NEAR(game.scene().toWorld({0, 0}).y, 0, 0.01);
 }
 
-TEST(HostBridge, IgnoresASquashWithoutANumberOrWithoutAScene) {
+TEST(HostBridge, KeepsTheEdgesOfThePercentage) {
+    Game game;
+    game.wait(1);
+    for (const auto& [text, ratio] : {std::pair{"0", 0.02f}, {"100", 1.02f}}) {
+        AndroidJNI::ScaleMyView(text);
+        game.wait(0.6);
+        EXPECT_FLOAT_EQ(settings().getFloat(kScaleRatio), ratio) << text;
+        EXPECT_NEAR(game.scene().toWorld({0, 0}).y, 768 * (1 - ratio), 0.01) << text;
+    }
+}
+
+TEST(HostBridge, IgnoresASquashWithoutAPercentageOrWithoutAScene) {
     Game game;
     game.expectError("ScaleMyView");
     AndroidJNI::ScaleMyView("50");  // before the first frame
     game.wait(1);
-    for (const char* const text : {static_cast<const char*>(nullptr), "", "tall", "99999999999"}) {
+    for (const char* const text : {static_cast<const char*>(nullptr), "", "tall", "99999999999",
+                                   "-100", "-1", "101", "1000", "2147483647"}) {
         const auto before = game.now();
         AndroidJNI::ScaleMyView(text);
         EXPECT_EQ(game.texts(Event::Kind::error, before).size(), 1u);

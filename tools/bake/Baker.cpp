@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "engine/storage/Pack.h"
 #include "tools/bake/BakeError.h"
 #include "tools/bake/Files.h"
 #include "tools/bake/Ledger.h"
@@ -80,6 +81,8 @@ Report runJobs(const std::vector<Job>& jobs, const fs::path& pack) {
         report.written += note(ledger, job, job.inputs.value());
     });
     writeLedger(pack, ledger);
+    writeFile(pack / engine::kPackMark,
+              "Sunquill's pictures, sounds, skeletons and texts, baked.\n");
     return report;
 }
 

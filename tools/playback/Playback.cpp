@@ -143,9 +143,11 @@ Record Playback::recorder() {
     return [this](Event::Kind kind, std::string text) { record(kind, std::move(text)); };
 }
 
+std::filesystem::path builtPack() { return SUNQUILL_PACK_DIR; }
+
 Runtime::Setup Playback::runtimeSetup() {
     if (options_.dataFolder.empty()) options_.dataFolder = ownDataFolder_.emplace().path();
-    if (options_.assetFolder.empty()) options_.assetFolder = SUNQUILL_PACK_DIR;
+    if (options_.assetFolder.empty()) options_.assetFolder = builtPack();
     const auto log = [this](LogLevel level, std::string_view /*tag*/, std::string_view text) {
         if (level == LogLevel::error) record(Event::Kind::error, std::string(text));
     };

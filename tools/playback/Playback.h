@@ -20,6 +20,9 @@
 
 namespace playback {
 
+// The pack of this build.
+std::filesystem::path builtPack();
+
 struct PlaybackOptions {
     std::uint32_t seed = 1;
     std::string language = "en";

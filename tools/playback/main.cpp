@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/core/Text.h"
+#include "engine/storage/Pack.h"
 #include "tools/playback/Playback.h"
 #include "tools/playback/Script.h"
 
@@ -30,7 +31,8 @@ Plays the game on a virtual 60 Hz clock, with no window. SCRIPT is a file, or - 
   # ...                   a comment
 
 Prints "TIME sound FILE", "TIME music FILE", "TIME host METHOD [ARGUMENT]" and "TIME error TEXT".
-Exits with 0; with 1 after any error line; with 2 for a script that it cannot read.
+Exits with 0; with 1 after any error line; with 2 for a script that it cannot read, or an
+asset folder that is not a baked pack.
 )";
 
 int refuse(const std::string& reason) {
@@ -47,17 +49,17 @@ int play(std::istream& script, PlaybackOptions options) {
     };
     Playback game(std::move(options));
     if (const auto line = playScript(script, game)) {
-        return refuse("cannot read line " + std::to_string(line->number) + ": " + line->text);
+        return refuse("cannot read line " + std::to_string(line->number) + ": " +
+                      engine::printable(line->text));
     }
     return status;
 }
 
 int play(const std::string& scriptName, const PlaybackOptions& options) {
-    std::error_code error;
-    if (!options.assetFolder.empty() && !is_directory(options.assetFolder, error)) {
-        return refuse("no asset folder at " + options.assetFolder.string());
-    }
+    const auto pack = options.assetFolder.empty() ? builtPack() : options.assetFolder;
+    if (const auto problem = engine::packProblem(pack)) return refuse(*problem);
     // Should this fail, the game's first write says so.
+    std::error_code error;
     if (!options.dataFolder.empty()) create_directories(options.dataFolder, error);
 
     if (scriptName == "-") return play(std::cin, options);

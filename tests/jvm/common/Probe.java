@@ -13,6 +13,9 @@ final class Probe {
     /** The surface, from its bottom row up. */
     static native int[] readPixels(int width, int height);
 
+    /** The library's UTF-8 for a Java string. */
+    static native byte[] utf8(String text);
+
     /** How many JNI local references this thread holds just now. */
     static int localReferences() {
         return localReferences(Thread.currentThread().getId());

@@ -5,8 +5,12 @@ import static org.sunquill.test.Device.surfaceX;
 import static org.sunquill.test.Device.surfaceY;
 
 import java.io.IOException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
 import java.util.Arrays;
 import java.util.List;
+import java.util.regex.Pattern;
 import javax.imageio.ImageIO;
 import org.sunquill.engine.Renderer;
 import org.sunquill.game.AndroidJNI;
@@ -23,6 +27,8 @@ public final class FullHost {
     }
 
     public static void main(String[] arguments) throws IOException {
+        writeTextAsJavaDoes();
+        refuseWithoutFolders(Path.of(arguments[0]));
         try (var device = new Device(arguments[0])) {
             var host = new FullHost(device);
             host.speakTooEarly();
@@ -35,6 +41,45 @@ public final class FullHost {
             host.squashForBanner();
             host.leave();
         }
+    }
+
+    /** Paths must reach the library as Java would write them, surrogates without a pair too. */
+    private static void writeTextAsJavaDoes() {
+        String[] texts = {"", "hotel", "w\uD83D\uDE00x\uDC00y", "ab\uD83D", "a\uD83Db", "\uDC00\uD83D",
+            "\uDE00\uD83D\uDE00\uD83D", "caf\u00E9 \u0645 \u6D77"};
+        for (String text : texts) {
+            check(Arrays.equals(Probe.utf8(text), text.getBytes(StandardCharsets.UTF_8)),
+                    "the bytes that Java writes for " + text);
+        }
+        check(Arrays.equals(Probe.utf8("w\uD83D\uDE00x\uDC00y"),
+                      "w\uD83D\uDE00x?y".getBytes(StandardCharsets.UTF_8)),
+                "the lone surrogate is replaced and what follows it kept");
+    }
+
+    /** Without the pack and a place to write, a surface launches nothing, and nothing else breaks. */
+    private static void refuseWithoutFolders(Path pack) throws IOException {
+        System.loadLibrary("sunquill");
+        Path empty = Files.createTempDirectory("sunquill-empty-");
+        check(Probe.createContext(), "there is an offscreen GL context");
+        Renderer.nativeInit(Device.WIDTH, Device.HEIGHT);
+        String[][] folders = {{null, null}, {pack.toString(), null}, {null, empty.toString()},
+            {empty.toString(), empty.toString()}, {pack.getParent().toString(), empty.toString()}};
+        for (String[] pair : folders) {
+            Renderer.nativeSetFolders(pair[0], pair[1]);
+            Renderer.nativeInit(Device.WIDTH, Device.HEIGHT);
+        }
+        for (long frame = 1; frame <= 10; ++frame) Renderer.nativeRender(frame * 50_000_000L);
+        Renderer.nativeTouchDown(0, 10, 10);
+        Renderer.nativeTouchUp(0, 10, 10);
+        Renderer.nativeBackKey();
+        AndroidJNI.ScaleMyView("89");
+        Renderer.nativeRender(600_000_000L);
+        Calls.expectNo("");
+        try (var written = Files.list(empty)) {
+            check(written.findAny().isEmpty(), "nothing is written");
+        }
+        Files.delete(empty);
+        Probe.destroyContext();
     }
 
     private void speakTooEarly() {
@@ -107,15 +152,32 @@ public final class FullHost {
         device.play(2.5);
         Calls.expect("sendScreen sunquill_LevelScreen");
 
-        for (String nonsense : new String[] {null, "", "tall", "99999999999"}) {
+        for (String nonsense : new String[] {null, "", "tall", "99999999999", "-100", "-1", "1000",
+                     "2147483647"}) {
             AndroidJNI.ScaleMyView(nonsense);
         }
         device.play(0.6);
-        check(!isBottomRowBlack(), "nonsense squashes nothing");
-        AndroidJNI.ScaleMyView("89");
+        check(!isBottomRowBlack() && !isTopRowBlack(), "nonsense squashes nothing");
+        check(scaleRatio() == 1, device.settings());
+
+        squash("89", 0.91f);
+        check(isBottomRowBlack() && !isTopRowBlack(), "there is room for a banner");
+        squash("0", 0.02f);
+        check(isBottomRowBlack() && !isTopRowBlack(), "a sliver is left at the top");
+        squash("100", 1.02f);
+        check(!isBottomRowBlack() && !isTopRowBlack(), "the whole height is used");
+    }
+
+    private void squash(String percent, float ratio) throws IOException {
+        AndroidJNI.ScaleMyView(percent);
         device.play(0.6);
-        check(isBottomRowBlack(), "there is room for a banner");
-        check(device.settings().contains("\"Scale_Ratio\": 0.91"), device.settings());
+        check(scaleRatio() == ratio, device.settings());
+    }
+
+    private float scaleRatio() throws IOException {
+        var stored = Pattern.compile("\"Scale_Ratio\": ([-0-9.eE]+)").matcher(device.settings());
+        check(stored.find(), device.settings());
+        return Float.parseFloat(stored.group(1));
     }
 
     private void leave() {
@@ -138,5 +200,11 @@ public final class FullHost {
 
     private boolean isBottomRowBlack() {
         return Arrays.stream(device.picture(), 0, Device.WIDTH).allMatch(Device::isBlack);
+    }
+
+    private boolean isTopRowBlack() {
+        int[] picture = device.picture();
+        return Arrays.stream(picture, picture.length - Device.WIDTH, picture.length)
+                .allMatch(Device::isBlack);
     }
 }
