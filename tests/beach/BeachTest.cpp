@@ -265,7 +265,9 @@ TEST_F(BeachTest, TheFilledGunIsCarriedFromTheTapBeforeItReachesTheHand) {
     const Node* const carried = game.shown("Ph4_UsedTool1.png");
     ASSERT_TRUE(carried);
     EXPECT_EQ(carried->position(), (grip + Point{3, 52}));
-    EXPECT_GT(drawnGap(*carried, *game.shown("Arrow.png")), 20);
+    const Node* const arrow = game.shown("Arrow.png");
+    ASSERT_TRUE(arrow);
+    EXPECT_GT(drawnGap(*carried, *arrow), 20);
     EXPECT_THAT(player.wishes(), ElementsAre(gun));
 
     ASSERT_TRUE(player.followArrow());
@@ -338,7 +340,7 @@ TEST_F(BeachTest, AFlatTubeSnapsOntoThePumpOnlyOnceItsDrawingReachesTheArrow) {
             const Node* const tube = game.shown("Ph4_UsedTool9.png");
             const Node* const arrow = game.shown("Arrow.png");
             ASSERT_TRUE(tube && arrow);
-            // Drawings are never nearer than their boxes.
+            // Two drawings are never nearer each other than their boxes are.
             const Rect box = worldBox(*tube);
             const Rect target = worldBox(*arrow);
             const float boxGap = std::max({box.x - target.right(), target.x - box.right(),
