@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
+#include <filesystem>
+#include <limits>
 #include <set>
 
 #include "Classes/beach/Phase4.h"
 #include "Classes/shell/LevelScreen.h"
+#include "engine/render/Png.h"
 #include "tests/beach/BeachPlayer.h"
 #include "tests/support/LevelSteps.h"
 
@@ -19,6 +24,39 @@ using enum ToolId;
 constexpr const char* kNewScene = "sendScreen sunquill_Phase4";
 constexpr Point kEmptySand{600, 60};
 constexpr Point kTap{269, 434};
+
+// The rim of what a sprite draws, in the window.
+std::vector<Point> outlineOf(const Node& sprite) {
+    Image picture = loadPng(std::filesystem::path(SUNQUILL_PACK_DIR) / pictureOf(sprite)).value();
+    picture.flipRows();
+    const auto isInk = [&](int column, int row) {
+        return picture.contains(column, row) && picture.at(column, row).alpha > 128;
+    };
+    const Transform toWindow = sprite.worldTransform();
+    std::vector<Point> outline;
+    for (int row = 0; row < picture.height(); ++row) {
+        for (int column = 0; column < picture.width(); ++column) {
+            if (isInk(column, row) && !(isInk(column - 1, row) && isInk(column + 1, row) &&
+                                        isInk(column, row - 1) && isInk(column, row + 1))) {
+                outline.push_back(toWindow.apply(Point{column + 0.5f, row + 0.5f}));
+            }
+        }
+    }
+    return outline;
+}
+
+// How far apart two drawings are; 0 once they touch.
+float drawnGap(const Node& one, const Node& other) {
+    const std::vector<Point> otherOutline = outlineOf(other);
+    float nearest = std::numeric_limits<float>::max();
+    for (const Point here : outlineOf(one)) {
+        for (const Point there : otherOutline) {
+            const Point apart = there - here;
+            nearest = std::min(nearest, apart.x * apart.x + apart.y * apart.y);
+        }
+    }
+    return std::max(std::sqrt(nearest) - 1, 0.0f);
+}
 
 class BeachTest : public testing::Test {
 protected:
@@ -209,6 +247,36 @@ TEST_F(BeachTest, TheGunWaitsUnderTheTapAndStaysFullOnItsShelf) {
     EXPECT_TRUE(player.waitForNextChild(5.1));
 }
 
+// Under the tap the gun is close to the child's hand, yet it must be seen in the air before it gets
+// there.
+TEST_F(BeachTest, TheFilledGunIsCarriedFromTheTapBeforeItReachesTheHand) {
+    meetChildWishingFor(gun);
+    player.give(gun);
+    for (int turn = 0; turn < 2; ++turn) {
+        game.tap(kTap);
+        game.wait(1);
+    }
+    const Node* const underTap = game.shown("Ph4_UsedTool1.png");
+    ASSERT_TRUE(underTap);
+    const Point grip = centreOf(*underTap);
+
+    game.down(grip);
+    game.move(grip + Point{3, 2});
+    const Node* const carried = game.shown("Ph4_UsedTool1.png");
+    ASSERT_TRUE(carried);
+    EXPECT_EQ(carried->position(), (grip + Point{3, 52}));
+    const Node* const arrow = game.shown("Arrow.png");
+    ASSERT_TRUE(arrow);
+    EXPECT_GT(drawnGap(*carried, *arrow), 20);
+    EXPECT_THAT(player.wishes(), ElementsAre(gun));
+
+    ASSERT_TRUE(player.followArrow());
+    EXPECT_FALSE(game.shown("Ph4_UsedTool1.png"));
+    EXPECT_EQ(playing(), "Gun");
+    game.up();
+    EXPECT_TRUE(player.waitForNextChild(5.1));
+}
+
 TEST_F(BeachTest, AHastySecondTouchOnTheTapRestartsTheWaterAndTheHandStillLeadsOn) {
     constexpr const char* kHand = "Indication_Hand_phase2.png";
     meetChildWishingFor(gun);
@@ -241,6 +309,50 @@ TEST_F(BeachTest, ASecondPickOfTheTowelIsUprightAndOnlyClosesThePanel) {
     EXPECT_EQ(inHand->rotation(), 0);
     EXPECT_FALSE(game.shown("Phase1_panel.png"));
     EXPECT_THAT(player.wishes(), ElementsAre(mask));
+}
+
+// The finger is slid a little at a time, and the tube must be on the pump once its drawing touches
+// the arrow's, and not before: boxes that meet while the drawings are still apart would be a snap
+// from afar.
+TEST_F(BeachTest, AFlatTubeSnapsOntoThePumpOnlyOnceItsDrawingReachesTheArrow) {
+    constexpr float kStep = 2;
+    struct Approach {
+        const char* name;
+        Point from, to;
+        float gapAtSnap;  // round things in square boxes meet corner to corner first
+    };
+    const Approach approaches[]{
+        {"from the left", {400, 447}, {900, 447}, 14},
+        {"from below", {776, 200}, {776, 600}, 18},
+        {"from its shelf", {92, 103}, {776, 447}, 50},
+    };
+    for (const auto& [name, from, to, gapAtSnap] : approaches) {
+        SCOPED_TRACE(name);
+        meetChildWishingFor(tube1);
+        ASSERT_TRUE(player.pick(tube1));
+        game.move(from);
+
+        const Point way = to - from;
+        const float length = std::hypot(way.x, way.y);
+        float gap = std::numeric_limits<float>::max();
+        bool snapped = false;
+        for (float along = kStep; along <= length && !snapped; along += kStep) {
+            const Node* const tube = game.shown("Ph4_UsedTool9.png");
+            const Node* const arrow = game.shown("Arrow.png");
+            ASSERT_TRUE(tube && arrow);
+            // Two drawings are never nearer each other than their boxes are.
+            const Rect box = worldBox(*tube);
+            const Rect target = worldBox(*arrow);
+            const float boxGap = std::max({box.x - target.right(), target.x - box.right(),
+                                           box.y - target.top(), target.y - box.top()});
+            gap = boxGap > gapAtSnap + kStep ? boxGap : drawnGap(*tube, *arrow);
+            game.move(from + way * (along / length));
+            snapped = game.shown("Ph4_hold-plate.png") != nullptr;
+        }
+        EXPECT_TRUE(snapped);
+        EXPECT_LE(gap, gapAtSnap + kStep);
+        game.up();
+    }
 }
 
 TEST_F(BeachTest, ATubeLetGoAtThePumpComesBackEvenIfAnotherIsPickedMeanwhile) {
