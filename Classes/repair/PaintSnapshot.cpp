@@ -11,7 +11,9 @@ namespace sunquill::repair {
 namespace {
 
 constexpr int kPreviewCloseTag = 109;
-constexpr int kShadeZ = 20;  // between the canvas and the stickers
+// Over the canvas, the stickers and their bursts, which the card shows as they are saved; under
+// the card.
+constexpr int kShadeZ = 60;
 
 }  // namespace
 

@@ -225,6 +225,27 @@ TEST_F(ColouringPageTest, ThePreviewShowsTheWholePaintingAndKeepsTouchesFromTheP
     EXPECT_EQ(canvasAt(kFishHead), kYellow);
 }
 
+TEST_F(ColouringPageTest, AStickerBesideTheCardIsShadedLikeThePageAroundIt) {
+    constexpr Point kBesideCard{200, 625};
+    const Pixel backdrop = pixelOf(screen(), kBesideCard);
+    tapTool("phase3_emojis.png");
+    ASSERT_TRUE(game.dragNode(addSticker(1), {{100, 700}}));  // held at the drag area's corner
+    const Pixel sticker = pixelOf(screen(), kBesideCard);
+    ASSERT_NE(sticker, backdrop);
+
+    tapTool("phase3_camera.png");
+    EXPECT_EQ(pixelOf(loadPng(savedFile()).value(), kBesideCard), sticker);  // it is in the card
+    const Pixel shade =
+        loadPng(std::filesystem::path(SUNQUILL_PACK_DIR) / "bg-ipad.png").value().at(0, 0);
+    const auto shaded = [&](std::uint8_t under, std::uint8_t over) {
+        return (under * (255 - shade.alpha) + over * shade.alpha) / 255;
+    };
+    const Pixel seen = pixelOf(screen(), kBesideCard);
+    EXPECT_NEAR(seen.red, shaded(sticker.red, shade.red), 2);
+    EXPECT_NEAR(seen.green, shaded(sticker.green, shade.green), 2);
+    EXPECT_NEAR(seen.blue, shaded(sticker.blue, shade.blue), 2);
+}
+
 TEST_F(ColouringPageTest, APaintingThatCannotBeSavedIsLoggedAndStillShown) {
     fill(kWater, kBlueStick);
     tapTool("done-process.png");

@@ -107,6 +107,39 @@ TEST_F(RepairTest, EachHalfOfTheBedIsHammeredOnceWhileTheOtherToolsWait) {
     EXPECT_EQ(game.soundCount("REPAIR IT CAREFULLY .mp3"), 1);
 }
 
+// The hammer lies on its side in the hand, its head on the left, 83 to 50 px left of the finger
+// and from 10 to 100 px above it. It counts where that head meets a hole.
+TEST_F(RepairTest, TheHammerCountsWhereItsHeadMeetsAHole) {
+    constexpr Point kOnFront{544, 132};
+    constexpr Point kOnBack{535, 391};
+    const struct {
+        Point finger;
+        std::optional<Point> hammered;
+        const char* where;
+    } blows[] = {
+        {{578, 145}, kOnFront, "head in the front's hole"},
+        {{571, 245}, kOnFront, "face on the top of the front's hole"},
+        {{596, 145}, kOnFront, "head at the right edge of the front's hole"},
+        {{576, 415}, kOnBack, "head in the headboard's hole"},
+        {{570, 30}, {}, "under the bed"},
+        {{640, 150}, {}, "right of the front's hole"},
+        {{520, 285}, {}, "over the quilt"},
+        {{644, 430}, {}, "right of the headboard's hole"},
+        {{660, 470}, {}, "on the headboard, far right of its hole"},
+    };
+    for (const auto& [finger, hammered, where] : blows) {
+        game.level(3);
+        game.wait(1);
+        ASSERT_TRUE(takeTool(game, hammer));
+        game.move(finger);
+        // Where it was brought down, or still in the hand.
+        EXPECT_EQ(game.find("Phase3_Use_Tool1.png")->position(),
+                  hammered.value_or(finger + Point{-30, 10}))
+            << where;
+        game.up();
+    }
+}
+
 TEST_F(RepairTest, OnlyAGreenGaugeFillsTheAirConditioner) {
     for (const auto& [count, fills] : {std::pair{61, false}, {62, true}, {80, true}, {81, false}}) {
         game.level(3);
