@@ -69,7 +69,7 @@ TEST_F(Bedroom, QuickSweepsLeaveNoToolBehind) {
     EXPECT_FALSE(game.shown("phase2_dust-remover.png"));
 }
 
-TEST_F(Bedroom, PillowsWaitForTheLinenAndAHastySheetStillClosesThePopup) {
+TEST_F(Bedroom, PillowsWaitForTheLinenAndForThePopupToOpen) {
     reach("phase2_tool-on-hand.png");
     const auto placePillows = [&] {
         flick({363, 487}, {400, 600});
@@ -80,7 +80,13 @@ TEST_F(Bedroom, PillowsWaitForTheLinenAndAHastySheetStillClosesThePopup) {
     EXPECT_EQ(game.soundCount("pillow put.mp3"), 0);
 
     flick(kHisHand, {500, 400});
+    game.wait(2);  // it grows from 1.5 s after the linen has landed, for a second
     placePillows();
+    EXPECT_EQ(game.soundCount("pillow put.mp3"), 0);
+
+    game.wait(0.6);
+    placePillows();
+    EXPECT_EQ(game.soundCount("pillow put.mp3"), 2);
     game.down({500, 400});
     game.rub({500, 400}, 4);
     game.up();
@@ -89,24 +95,29 @@ TEST_F(Bedroom, PillowsWaitForTheLinenAndAHastySheetStillClosesThePopup) {
     EXPECT_FALSE(game.shown("bad_room_popup.png"));
 }
 
-TEST_F(Bedroom, ACancelledTouchKeepsHoldUntilTheNextOneEnds) {
+// Pausing in the middle of a drag cancels the touch.
+TEST_F(Bedroom, ACancelledTouchLetsGoAsALiftedOneWould) {
     struct Case {
         const char* reached;
-        const char* held;
-        Point other;  // a second thing that could be taken
+        const char* held;  // hidden at rest, for the vacuum
     };
-    for (const Case& each : {Case{"phase2_popup01.png", "phase2_pillow01.png", {647, 489}},
-                             Case{"*dustbean-front.png", "phase2_img_tool02.png", {275, 528}},
-                             Case{"*_puzzal.png", "phase2_img_tool01_puzzal.png", {508, 121}}}) {
+    for (const Case& each :
+         {Case{"phase2_popup01.png", "phase2_pillow01.png"}, Case{kVacuum, "phase2_tool-used.png"},
+          Case{"*dustbean-front.png", "phase2_img_tool02.png"},
+          Case{"*_puzzal.png", "phase2_img_tool01_puzzal.png"}}) {
         reach(each.reached);
-        const Node* const held = game.shown(each.held);
+        game.wait(1);
+        const Node* const held = game.find(each.held);
         const Point home = held->position();
         game.down(home);
         game.move({520, 380});
-        game.cancel();
-        EXPECT_EQ(held->position(), (Point{520, 420})) << each.held;
-        game.tap(each.other);
+        ASSERT_EQ(held->position(), (Point{520, 420})) << each.held;
+        EXPECT_FALSE(isSettingPanelShown(game)) << each.held;
+        game.pause();
+        game.resume();
         EXPECT_EQ(held->position(), home) << each.held;
+        EXPECT_TRUE(isSettingPanelShown(game)) << each.held;
+        EXPECT_EQ(isShown(held), each.reached != kVacuum) << each.held;
     }
 }
 
