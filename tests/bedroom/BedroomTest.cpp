@@ -121,13 +121,72 @@ TEST_F(Bedroom, ACancelledTouchLetsGoAsALiftedOneWould) {
     }
 }
 
+// What is drawn takes a tap; the tray and the floor round it take none.
+TEST_F(Bedroom, OnlyADrawnCoverOrVacuumTakesATap) {
+    struct Tap {
+        int page;
+        Point at;
+        int cover;  // 0 for none
+    };
+    constexpr std::array<Tap, 13> kCoverTaps{{
+        {0, {400, 115}, 1},
+        {0, {300, 115}, 0},  // left of the first bed
+        {0, {501, 115}, 0},  // between two beds
+        {0, {740, 115}, 3},
+        {1, {300, 115}, 0},
+        {1, {400, 115}, 4},
+        {1, {620, 115}, 0},
+        {1, {700, 115}, 6},
+        {2, {300, 115}, 6},
+        {2, {355, 115}, 0},
+        {2, {420, 115}, 7},
+        {2, {486, 115}, 0},
+        {2, {560, 115}, 8},
+    }};
+    reach("phase2_done-process.png");
+    int page = 0;
+    for (const Tap& tap : kCoverTaps) {
+        for (; page < tap.page; ++page) {
+            game.tapPicture("phase2_right.png");
+            game.wait(1.1);
+        }
+        const auto before = game.now();
+        game.tap(tap.at);
+        game.wait(0.6);
+        EXPECT_EQ(game.soundCount("tap button.mp3", before), tap.cover ? 1 : 0)
+            << "page " << tap.page << " x " << tap.at.x;
+        if (tap.cover) {
+            EXPECT_TRUE(game.shown(format("phase2_img_bed-0%d.png", tap.cover)))
+                << "page " << tap.page << " x " << tap.at.x;
+        }
+    }
+
+    reach(kVacuum);
+    game.wait(1);
+    // The one in use is hidden at rest, but takes the touch for the one that is drawn.
+    const Rect drawn = worldBox(*game.shown(kVacuum));
+    const Rect box = worldBox(*game.find("phase2_tool-used.png"));
+    EXPECT_TRUE(box.contains({drawn.x, drawn.y}) && box.contains({drawn.right(), drawn.top()}));
+    for (const auto& [at, takes] : {std::pair{Point{87, 359}, true},  // a wheel
+                                    {{224, 367}, true},               // the nozzle
+                                    {{120, 400}, true},               // its face
+                                    {{147, 325}, false},
+                                    {{275, 400}, false}}) {
+        const auto before = game.now();
+        game.down(at);
+        EXPECT_EQ(game.shown("phase2_tool-used.png") != nullptr, takes) << at.x << ", " << at.y;
+        game.up();
+        EXPECT_EQ(game.soundCount("tap button.mp3", before), takes ? 1 : 0);
+    }
+}
+
 TEST_F(Bedroom, EveryCoverAndEveryGiftCanBeChosen) {
     const auto chooseEach = [&](const char* items, const char* looks, Point onTheBed) {
         reach("phase2_done-process.png");
         for (int number = 1; number <= 8; ++number) {
             const auto inTray = [&]() -> Node* {
                 for (Node* const node : game.allShown(format(items, number))) {
-                    const Point centre = centreOf(*node);
+                    const Point centre = shownBox(*node)->centre();
                     if (centre.y < 200 && centre.x > 280 && centre.x < 740) return node;
                 }
                 return nullptr;
