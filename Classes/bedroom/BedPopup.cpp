@@ -56,9 +56,9 @@ void phase2_bad_room_view::addBedPopup() {
     }
 }
 
+// Its pillows answer once it has opened: until then they are not where they are drawn.
 void phase2_bad_room_view::openBedPopup() {
-    bedStepOpen = true;
-    bedPopupLayer->run(delay(1.5f), scaleTo(1, 1));
+    bedPopupLayer->run(delay(1.5f), scaleTo(1, 1), call([this] { bedStepOpen = true; }));
     scheduleOnce(&Bedroom::bad_view_hint, 3);
 }
 
@@ -159,7 +159,6 @@ void phase2_bad_room_view::finishSheet() {
     settingPanel->ShowSettingPanel();
     playEffect("bed sheet drag.mp3");
     sheetFrame->setPicture("phase2_popup03.png");
-    bedPopupLayer->stopAllActions();  // a quick player finds it still opening
     bedPopupLayer->run(scaleTo(1, 0));
     showBedMade();
     playEffect("WOW THE BED LOOKS NICE NOW .mp3");

@@ -24,8 +24,6 @@ public:
     void touchesBegan(Touches touches) override;
     void touchesMoved(Touches touches) override;
     void touchesEnded(Touches touches) override;
-    // What is held stays held, until a later touch carries it on or lets it go.
-    void touchesCancelled(Touches /*touches*/) override {}
     void keyBackClicked() override;
 
 private:

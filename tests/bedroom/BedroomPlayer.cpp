@@ -11,7 +11,6 @@ namespace sunquill::bedroom {
 namespace {
 
 constexpr int kMostSteps = 300;
-constexpr Point kBareCeiling{512, 760};
 
 // Nobody hits the very middle.
 Point nearMiddleOf(Game& game, const Node& node) {
@@ -147,7 +146,6 @@ void playUntil(Game& game, const std::function<bool()>& reached) {
 }  // namespace
 
 void playBedroomStep(Game& game) {
-    game.tap(kBareCeiling);  // lets go of whatever a cancelled touch has left hanging
     for (const auto attempt :
          {dressUp, cleanTheBasin, makeTheBed, chooseALook, useTheOfferedTool, openTheBasin}) {
         if (attempt(game)) break;

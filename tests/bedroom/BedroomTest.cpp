@@ -69,7 +69,7 @@ TEST_F(Bedroom, QuickSweepsLeaveNoToolBehind) {
     EXPECT_FALSE(game.shown("phase2_dust-remover.png"));
 }
 
-TEST_F(Bedroom, PillowsWaitForTheLinenAndAHastySheetStillClosesThePopup) {
+TEST_F(Bedroom, PillowsWaitForTheLinenAndForThePopupToOpen) {
     reach("phase2_tool-on-hand.png");
     const auto placePillows = [&] {
         flick({363, 487}, {400, 600});
@@ -80,7 +80,13 @@ TEST_F(Bedroom, PillowsWaitForTheLinenAndAHastySheetStillClosesThePopup) {
     EXPECT_EQ(game.soundCount("pillow put.mp3"), 0);
 
     flick(kHisHand, {500, 400});
+    game.wait(2);  // it grows from 1.5 s after the linen has landed, for a second
     placePillows();
+    EXPECT_EQ(game.soundCount("pillow put.mp3"), 0);
+
+    game.wait(0.6);
+    placePillows();
+    EXPECT_EQ(game.soundCount("pillow put.mp3"), 2);
     game.down({500, 400});
     game.rub({500, 400}, 4);
     game.up();
@@ -89,24 +95,88 @@ TEST_F(Bedroom, PillowsWaitForTheLinenAndAHastySheetStillClosesThePopup) {
     EXPECT_FALSE(game.shown("bad_room_popup.png"));
 }
 
-TEST_F(Bedroom, ACancelledTouchKeepsHoldUntilTheNextOneEnds) {
+// Pausing in the middle of a drag cancels the touch.
+TEST_F(Bedroom, ACancelledTouchLetsGoAsALiftedOneWould) {
     struct Case {
         const char* reached;
-        const char* held;
-        Point other;  // a second thing that could be taken
+        const char* held;  // hidden at rest, for the vacuum
     };
-    for (const Case& each : {Case{"phase2_popup01.png", "phase2_pillow01.png", {647, 489}},
-                             Case{"*dustbean-front.png", "phase2_img_tool02.png", {275, 528}},
-                             Case{"*_puzzal.png", "phase2_img_tool01_puzzal.png", {508, 121}}}) {
+    for (const Case& each :
+         {Case{"phase2_popup01.png", "phase2_pillow01.png"}, Case{kVacuum, "phase2_tool-used.png"},
+          Case{"*dustbean-front.png", "phase2_img_tool02.png"},
+          Case{"*_puzzal.png", "phase2_img_tool01_puzzal.png"}}) {
         reach(each.reached);
-        const Node* const held = game.shown(each.held);
+        game.wait(1);
+        const Node* const held = game.find(each.held);
         const Point home = held->position();
         game.down(home);
         game.move({520, 380});
-        game.cancel();
-        EXPECT_EQ(held->position(), (Point{520, 420})) << each.held;
-        game.tap(each.other);
+        ASSERT_EQ(held->position(), (Point{520, 420})) << each.held;
+        EXPECT_FALSE(isSettingPanelShown(game)) << each.held;
+        game.pause();
+        game.resume();
         EXPECT_EQ(held->position(), home) << each.held;
+        EXPECT_TRUE(isSettingPanelShown(game)) << each.held;
+        EXPECT_EQ(isShown(held), each.reached != kVacuum) << each.held;
+    }
+}
+
+// What is drawn takes a tap; the tray and the floor round it take none.
+TEST_F(Bedroom, OnlyADrawnCoverOrVacuumTakesATap) {
+    struct Tap {
+        int page;
+        Point at;
+        int cover;  // 0 for none
+    };
+    constexpr std::array<Tap, 13> kCoverTaps{{
+        {0, {400, 115}, 1},
+        {0, {300, 115}, 0},  // left of the first bed
+        {0, {501, 115}, 0},  // between two beds
+        {0, {740, 115}, 3},
+        {1, {300, 115}, 0},
+        {1, {400, 115}, 4},
+        {1, {620, 115}, 0},
+        {1, {700, 115}, 6},
+        {2, {300, 115}, 6},
+        {2, {355, 115}, 0},
+        {2, {420, 115}, 7},
+        {2, {486, 115}, 0},
+        {2, {560, 115}, 8},
+    }};
+    reach("phase2_done-process.png");
+    int page = 0;
+    for (const Tap& tap : kCoverTaps) {
+        for (; page < tap.page; ++page) {
+            game.tapPicture("phase2_right.png");
+            game.wait(1.1);
+        }
+        const auto before = game.now();
+        game.tap(tap.at);
+        game.wait(0.6);
+        EXPECT_EQ(game.soundCount("tap button.mp3", before), tap.cover ? 1 : 0)
+            << "page " << tap.page << " x " << tap.at.x;
+        if (tap.cover) {
+            EXPECT_TRUE(game.shown(format("phase2_img_bed-0%d.png", tap.cover)))
+                << "page " << tap.page << " x " << tap.at.x;
+        }
+    }
+
+    reach(kVacuum);
+    game.wait(1);
+    // The one in use is hidden at rest, but takes the touch for the one that is drawn.
+    const Rect drawn = worldBox(*game.shown(kVacuum));
+    const Rect box = worldBox(*game.find("phase2_tool-used.png"));
+    EXPECT_TRUE(box.contains({drawn.x, drawn.y}) && box.contains({drawn.right(), drawn.top()}));
+    for (const auto& [at, takes] : {std::pair{Point{87, 359}, true},  // a wheel
+                                    {{224, 367}, true},               // the nozzle
+                                    {{120, 400}, true},               // its face
+                                    {{147, 325}, false},
+                                    {{275, 400}, false}}) {
+        const auto before = game.now();
+        game.down(at);
+        EXPECT_EQ(game.shown("phase2_tool-used.png") != nullptr, takes) << at.x << ", " << at.y;
+        game.up();
+        EXPECT_EQ(game.soundCount("tap button.mp3", before), takes ? 1 : 0);
     }
 }
 
@@ -116,7 +186,7 @@ TEST_F(Bedroom, EveryCoverAndEveryGiftCanBeChosen) {
         for (int number = 1; number <= 8; ++number) {
             const auto inTray = [&]() -> Node* {
                 for (Node* const node : game.allShown(format(items, number))) {
-                    const Point centre = centreOf(*node);
+                    const Point centre = shownBox(*node)->centre();
                     if (centre.y < 200 && centre.x > 280 && centre.x < 740) return node;
                 }
                 return nullptr;
