@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Classes/kit/MenuPanel.h"
 #include "Classes/repair/Phase3.h"
 #include "Classes/shell/LevelScreen.h"
 #include "tests/repair/RepairPlayer.h"
@@ -109,6 +110,30 @@ TEST_F(RepairTest, EachHalfOfTheBedIsHammeredOnceWhileTheOtherToolsWait) {
 
 // The hammer lies on its side in the hand, its head on the left, 83 to 50 px left of the finger
 // and from 10 to 100 px above it. It counts where that head meets a hole.
+// The touch that takes a tool lands anywhere on the part of its button that takes it, and carries
+// the tool only if the tool in the hand lies under the finger there.
+TEST_F(RepairTest, EachToolInTheHandCoversTheButtonThatGaveIt) {
+    for (const ToolNumber number : kAllTools) {
+        const int tag = static_cast<int>(number);
+        SCOPED_TRACE(testing::Message() << "tool " << tag);
+        const Node* const button = game.pageTo(format("Phaase3_btnTool%d.png", tag),
+                                               tag <= 3 ? "Phase7_back.png" : "Phase7_next.png");
+        ASSERT_TRUE(button);
+        const Rect shown = shownBox(*button).value();
+        const Rect taking = overlap(shown, {0, kToolColumnBand.lower, kWindowSize.width,
+                                            kToolColumnBand.upper - kToolColumnBand.lower});
+        ASSERT_TRUE(hasArea(taking));
+        ASSERT_TRUE(takeTool(game, number));
+        const Rect inHand = worldBox(*game.find(format("Phase3_Use_Tool%d.png", tag)));
+        for (const Point corner :
+             {Point{taking.x, taking.y}, Point{taking.right(), taking.top()}}) {
+            EXPECT_TRUE(inHand.contains(corner)) << corner.x << "," << corner.y;
+        }
+        game.up();
+        game.wait(0.5);
+    }
+}
+
 TEST_F(RepairTest, TheHammerCountsWhereItsHeadMeetsAHole) {
     constexpr Point kOnFront{544, 132};
     constexpr Point kOnBack{535, 391};
