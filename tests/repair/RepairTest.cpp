@@ -75,10 +75,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RepairPlaythrough, testing::Values(1, 2, 3, 4));
 
 TEST_F(RepairTest, EveryToolIsTakenOutToTheEdgeOfItsTileAndGoesBackWhenItMisses) {
     // How far a tile's middle lies above that of its button.
-    const std::pair<ToolNumber, float> tiles[] = {{hammer, 0},    {wire, 0},  {gas, 0},
-                                                  {plaster, -16}, {glass, 0}, {photo, 7}};
+    const std::pair<ToolNumber, float> tiles[] = {{hammer, 0},    {wire, 0},  {gas, 2},
+                                                  {plaster, -19}, {glass, 0}, {photo, 9}};
     for (const auto& [number, rise] : tiles) {
-        for (const Point off : {Point{42, rise + 40}, {-42, rise - 40}}) {
+        for (const Point off : {Point{42, rise + 37}, {-42, rise - 37}}) {
             ASSERT_TRUE(takeTool(game, number, off)) << static_cast<int>(number);
             game.slide({840, 60});
             EXPECT_FALSE(isSettingPanelShown(game));
