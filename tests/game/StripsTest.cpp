@@ -192,6 +192,15 @@ bool holdsInBand(const Rect& band, const Rect& inner) {
            inner.y + kHalfPixel > band.y && inner.top() - kHalfPixel < band.top();
 }
 
+// Marks each item all of whose drawing lies in the view and in the band.
+void noteWhollyShown(const std::vector<Node*>& items, const Rect& window, const Rect& band,
+                     std::map<std::string, bool>& wholly) {
+    for (const Node* const item : items) {
+        const Rect drawn = drawnBox(*item);
+        wholly[pictureOf(*item)] |= holds(window, drawn) && holdsInBand(band, drawn);
+    }
+}
+
 class StripTest : public testing::TestWithParam<Strip> {
 protected:
     // Taps the point, and tells whether an item of the strip answered.
@@ -223,10 +232,7 @@ TEST_P(StripTest, AnItemFiresWhereItIsShownAndNowhereElse) {
     for (int page = 1; page <= strip.pages; ++page) {
         SCOPED_TRACE(testing::Message() << "page " << page);
         items = game.findAll(strip.items);
-        for (const Node* const item : items) {
-            const Rect drawn = drawnBox(*item);
-            wholly[pictureOf(*item)] |= holds(window, drawn) && holdsInBand(band, drawn);
-        }
+        noteWhollyShown(items, window, band, wholly);
         for (std::size_t index = 0; index < items.size(); ++index) {
             const Rect box = worldBox(*items[index]);
             const Rect seen = overlap(box, tappable);
