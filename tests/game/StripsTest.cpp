@@ -1,9 +1,13 @@
 // Every paged strip of the levels, page by page: an item fires wherever it can be seen, and nowhere
-// else, though the strip's band may reach past its view.
+// else, though the strip's band may reach past its view; and on some page all that is drawn of
+// each item lies where it fires.
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 
 #include "Classes/kit/MenuPanel.h"
+#include "engine/render/Png.h"
 #include "engine/scene/ScrollView.h"
 #include "tests/game/LevelPlayers.h"
 #include "tests/shell/ShellSteps.h"
@@ -145,6 +149,58 @@ std::array<Rect, 2> beyondView(const Rect& view, const Rect& band, bool across) 
     return {overlap(before, kWindowRect), overlap(after, kWindowRect)};
 }
 
+// The box of a picture's pixels that are not wholly clear, as fractions of the picture.
+Rect drawnPart(const std::string& picture) {
+    static std::map<std::string, Rect> known;
+    if (const auto found = known.find(picture); found != known.end()) return found->second;
+    Image image = loadPng(std::filesystem::path(SUNQUILL_PACK_DIR) / picture).value();
+    image.flipRows();
+    int left = image.width(), bottom = image.height(), right = 0, top = 0;
+    for (int row = 0; row < image.height(); ++row) {
+        for (int column = 0; column < image.width(); ++column) {
+            if (image.at(column, row).alpha == 0) continue;
+            left = std::min(left, column);
+            right = std::max(right, column + 1);
+            bottom = std::min(bottom, row);
+            top = std::max(top, row + 1);
+        }
+    }
+    const auto width = static_cast<float>(image.width());
+    const auto height = static_cast<float>(image.height());
+    return known[picture] = {left / width, bottom / height, (right - left) / width,
+                             (top - bottom) / height};
+}
+
+// What is drawn of the item, in the window.
+Rect drawnBox(const Node& item) {
+    const Rect part = drawnPart(pictureOf(item));
+    const Size size = item.size();
+    return item.worldTransform().apply(Rect{part.x * size.width, part.y * size.height,
+                                            part.width * size.width, part.height * size.height});
+}
+
+// Whether the inner box lies in the outer, edges included.
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.right() <= outer.right() && inner.y >= outer.y &&
+           inner.top() <= outer.top();
+}
+
+// The band holds no point of its edges, so a pixel takes a tap where its centre lies inside it.
+bool holdsInBand(const Rect& band, const Rect& inner) {
+    constexpr float kHalfPixel = 0.5f;
+    return inner.x + kHalfPixel > band.x && inner.right() - kHalfPixel < band.right() &&
+           inner.y + kHalfPixel > band.y && inner.top() - kHalfPixel < band.top();
+}
+
+// Marks each item all of whose drawing lies in the view and in the band.
+void noteWhollyShown(const std::vector<Node*>& items, const Rect& window, const Rect& band,
+                     std::map<std::string, bool>& wholly) {
+    for (const Node* const item : items) {
+        const Rect drawn = drawnBox(*item);
+        wholly[pictureOf(*item)] |= holds(window, drawn) && holdsInBand(band, drawn);
+    }
+}
+
 class StripTest : public testing::TestWithParam<Strip> {
 protected:
     // Taps the point, and tells whether an item of the strip answered.
@@ -171,9 +227,12 @@ TEST_P(StripTest, AnItemFiresWhereItIsShownAndNowhereElse) {
     const Rect tappable = overlap(window, band);
     const bool across = strip.band.axis == &Point::x;
 
+    // Whether all that is drawn of an item has lain where it fires.
+    std::map<std::string, bool> wholly;
     for (int page = 1; page <= strip.pages; ++page) {
         SCOPED_TRACE(testing::Message() << "page " << page);
         items = game.findAll(strip.items);
+        noteWhollyShown(items, window, band, wholly);
         for (std::size_t index = 0; index < items.size(); ++index) {
             const Rect box = worldBox(*items[index]);
             const Rect seen = overlap(box, tappable);
@@ -196,6 +255,9 @@ TEST_P(StripTest, AnItemFiresWhereItIsShownAndNowhereElse) {
             ASSERT_TRUE(game.tapNode(strip.nextArrow(game)));
             game.wait(1.5);
         }
+    }
+    for (const auto& [picture, shown] : wholly) {
+        EXPECT_TRUE(shown) << picture << " is cut by the edge of its view or band on every page";
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "Classes/kit/MenuPanel.h"
 #include "Classes/repair/Phase3.h"
 #include "Classes/shell/LevelScreen.h"
 #include "tests/repair/RepairPlayer.h"
@@ -74,10 +75,10 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RepairPlaythrough, testing::Values(1, 2, 3, 4));
 
 TEST_F(RepairTest, EveryToolIsTakenOutToTheEdgeOfItsTileAndGoesBackWhenItMisses) {
     // How far a tile's middle lies above that of its button.
-    const std::pair<ToolNumber, float> tiles[] = {{hammer, 0},    {wire, 0},  {gas, 0},
-                                                  {plaster, -16}, {glass, 0}, {photo, 7}};
+    const std::pair<ToolNumber, float> tiles[] = {{hammer, 0},    {wire, 0},  {gas, 2},
+                                                  {plaster, -19}, {glass, 0}, {photo, 9}};
     for (const auto& [number, rise] : tiles) {
-        for (const Point off : {Point{42, rise + 40}, {-42, rise - 40}}) {
+        for (const Point off : {Point{42, rise + 37}, {-42, rise - 37}}) {
             ASSERT_TRUE(takeTool(game, number, off)) << static_cast<int>(number);
             game.slide({840, 60});
             EXPECT_FALSE(isSettingPanelShown(game));
@@ -109,6 +110,30 @@ TEST_F(RepairTest, EachHalfOfTheBedIsHammeredOnceWhileTheOtherToolsWait) {
 
 // The hammer lies on its side in the hand, its head on the left, 83 to 50 px left of the finger
 // and from 10 to 100 px above it. It counts where that head meets a hole.
+// The touch that takes a tool lands anywhere on the part of its button that takes it, and carries
+// the tool only if the tool in the hand lies under the finger there.
+TEST_F(RepairTest, EachToolInTheHandCoversTheButtonThatGaveIt) {
+    for (const ToolNumber number : kAllTools) {
+        const int tag = static_cast<int>(number);
+        SCOPED_TRACE(testing::Message() << "tool " << tag);
+        const Node* const button = game.pageTo(format("Phaase3_btnTool%d.png", tag),
+                                               tag <= 3 ? "Phase7_back.png" : "Phase7_next.png");
+        ASSERT_TRUE(button);
+        const Rect shown = shownBox(*button).value();
+        const Rect taking = overlap(shown, {0, kToolColumnBand.lower, kWindowSize.width,
+                                            kToolColumnBand.upper - kToolColumnBand.lower});
+        ASSERT_TRUE(hasArea(taking));
+        ASSERT_TRUE(takeTool(game, number));
+        const Rect inHand = worldBox(*game.find(format("Phase3_Use_Tool%d.png", tag)));
+        for (const Point corner :
+             {Point{taking.x, taking.y}, Point{taking.right(), taking.top()}}) {
+            EXPECT_TRUE(inHand.contains(corner)) << corner.x << "," << corner.y;
+        }
+        game.up();
+        game.wait(0.5);
+    }
+}
+
 TEST_F(RepairTest, TheHammerCountsWhereItsHeadMeetsAHole) {
     constexpr Point kOnFront{544, 132};
     constexpr Point kOnBack{535, 391};
@@ -120,6 +145,9 @@ TEST_F(RepairTest, TheHammerCountsWhereItsHeadMeetsAHole) {
         {{578, 145}, kOnFront, "head in the front's hole"},
         {{571, 245}, kOnFront, "face on the top of the front's hole"},
         {{596, 145}, kOnFront, "head at the right edge of the front's hole"},
+        {{598, 170}, kOnFront, "head on the lowest tooth of the front's hole, its right edge"},
+        {{598, 230}, kOnFront, "head at the right edge of the top of the front's hole"},
+        {{614, 170}, {}, "head on the board just right of the front's hole"},
         {{576, 415}, kOnBack, "head in the headboard's hole"},
         {{570, 30}, {}, "under the bed"},
         {{640, 150}, {}, "right of the front's hole"},
