@@ -113,6 +113,26 @@ TEST(Player, IsInTheBackgroundWhileMinimised) {
     }
 }
 
+TEST(Player, SaysWhyItCannotMakeItsFolderAndPlaysOn) {
+    ASSERT_TRUE(playback::OffscreenContext().makeCurrent());
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    const playback::TemporaryFolder home;
+    ASSERT_TRUE(writeFile(home.path() / "file", ""));
+    const std::filesystem::path impossible = home.path() / "file" / "sunquill";
+    Window window(/*fullscreen=*/false);
+    ASSERT_EQ(window.failure(), "");
+
+    testing::internal::CaptureStderr();
+    Player player(window, SUNQUILL_PACK_DIR, {.dataFolder = impossible});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said,
+                StartsWith("sunquill: cannot make " + impossible.string() + ": Not a directory\n"));
+
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+    EXPECT_TRUE(player.run());
+}
+
 TEST(Player, SaysInOneLineWhatItLacks) {
     const struct {
         std::string environment, arguments, lack;
