@@ -149,5 +149,26 @@ TEST(Player, SaysInOneLineWhatItLacks) {
     }
 }
 
+// ./play answers --help before it installs or builds anything, so a copy of it with no
+// installer beside it must still answer, and in the player's own words.
+TEST(Play, AnswersHelpBeforeBuildingAndAsThePlayerDoes) {
+    const playback::TemporaryFolder copy;
+    std::filesystem::create_directories(copy.path() / "desktop");
+    for (const char* const file : {"play", "desktop/usage.txt"}) {
+        std::filesystem::copy(std::filesystem::path(SUNQUILL_SOURCE_DIR) / file,
+                              copy.path() / file);
+    }
+    const auto player = sunquill::runInShell("'" SUNQUILL_PROGRAM "' --help");
+    ASSERT_EQ(player.status, 0);
+    EXPECT_THAT(player.output, StartsWith("Usage: sunquill"));
+    for (const char* const arguments : {"--help", "-h", "--fullscreen --help"}) {
+        const auto play = sunquill::runInShell("'" + (copy.path() / "play").string() + "' " +
+                                               arguments + " </dev/null");
+        EXPECT_EQ(play.status, 0) << arguments;
+        EXPECT_EQ(play.output, player.output) << arguments;
+    }
+    EXPECT_EQ(sunquill::runInShell("'" SUNQUILL_PROGRAM "' -h").output, player.output);
+}
+
 }  // namespace
 }  // namespace desktop
