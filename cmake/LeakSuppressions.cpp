@@ -30,8 +30,8 @@ extern "C" [[gnu::weak, gnu::visibility("default")]] const char* __asan_default_
 extern "C" [[gnu::weak, gnu::visibility("default")]] int dlclose(void* handle) {
     static const auto unload = reinterpret_cast<int (*)(void*)>(dlsym(RTLD_NEXT, "dlclose"));
     link_map* library = nullptr;
-    if (dlinfo(handle, RTLD_DI_LINKMAP, &library) == 0 && library && library->l_name &&
-        std::strstr(library->l_name, "/dri/")) {
+    if (dlinfo(handle, RTLD_DI_LINKMAP, static_cast<void*>(&library)) == 0 && library &&
+        library->l_name && std::strstr(library->l_name, "/dri/")) {
         return 0;
     }
     return unload(handle);

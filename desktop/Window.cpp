@@ -41,8 +41,8 @@ void askForGles2() {
 // The size of what is drawn into, as the window system has it. SDL's own figure is what it asked
 // for: a window that asks to fill the screen where no window manager grants it stays as it was.
 std::optional<SDL_Point> surfacePixels() {
-    const EGLDisplay display = eglGetCurrentDisplay();
-    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
     if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return std::nullopt;
     EGLint width = 0, height = 0;
     if (!eglQuerySurface(display, surface, EGL_WIDTH, &width) ||
