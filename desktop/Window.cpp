@@ -1,7 +1,10 @@
 #include "desktop/Window.h"
 
+#include <EGL/egl.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/render/Renderer.h"
 
@@ -33,6 +36,20 @@ void askForGles2() {
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+}
+
+// The size of what is drawn into, as the window system has it. SDL's own figure is what it asked
+// for: a window that asks to fill the screen where no window manager grants it stays as it was.
+std::optional<SDL_Point> surfacePixels() {
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return std::nullopt;
+    EGLint width = 0, height = 0;
+    if (!eglQuerySurface(display, surface, EGL_WIDTH, &width) ||
+        !eglQuerySurface(display, surface, EGL_HEIGHT, &height) || width <= 0 || height <= 0) {
+        return std::nullopt;
+    }
+    return SDL_Point{width, height};
 }
 
 // The design size, shrunk if the screen is too small for it.
@@ -67,6 +84,7 @@ Window::Window(bool fullscreen) {
     }
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    measure();
 }
 
 Window::~Window() {
@@ -75,16 +93,23 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Size Window::size() const {
-    SDL_Point size;
-    SDL_GetWindowSize(window_, &size.x, &size.y);
-    return {static_cast<float>(size.x), static_cast<float>(size.y)};
+void Window::measure() {
+    SDL_Point claimed, claimedPixels;
+    SDL_GetWindowSize(window_, &claimed.x, &claimed.y);
+    SDL_GL_GetDrawableSize(window_, &claimedPixels.x, &claimedPixels.y);
+    pixels_ = surfacePixels().value_or(claimedPixels);
+    // A dense screen has more pixels than the mouse has units; that ratio SDL does know.
+    const auto units = [](int pixels, int unitsClaimed, int pixelsClaimed) {
+        return pixelsClaimed > 0 ? static_cast<float>(pixels) * unitsClaimed / pixelsClaimed
+                                 : static_cast<float>(pixels);
+    };
+    size_ = {units(pixels_.x, claimed.x, claimedPixels.x),
+             units(pixels_.y, claimed.y, claimedPixels.y)};
 }
 
 bool Window::show(Node& scene) {
-    SDL_Point pixels;
-    SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
-    renderer().setFrameSize(pixels.x, pixels.y);
+    measure();
+    renderer().setFrameSize(pixels_.x, pixels_.y);
     if (!renderer().draw(scene)) return false;
     SDL_GL_SwapWindow(window_);
     return true;

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "desktop/Player.h"
+#include "desktop/Usage.h"
 #include "engine/storage/Pack.h"
 
 namespace {
@@ -12,16 +13,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kBadUsage = 2;
-constexpr std::string_view kUsage = R"(Usage: sunquill [--fullscreen] [--assets DIR]
-Eight chores at a seaside hotel, for children of three to seven.
-
-  --fullscreen   fill the screen
-  --assets DIR   the baked pack (default: the folder "assets" beside this program)
-  --help         print this text
-
-Play with the mouse or a touch screen. Escape goes back, and quits from the main screen.
-Snapshots are kept in your pictures folder.
-)";
 
 int fail(const std::string& reason, int status = EXIT_FAILURE) {
     std::cerr << "sunquill: " << reason << '\n';
@@ -52,11 +43,11 @@ int main(int count, char** arguments) {
 
     bool fullscreen = false;
     fs::path assetFolder = packBesideProgram();
-    for (int key; (key = getopt_long(count, arguments, "", kOptions.data(), nullptr)) != -1;) {
+    for (int key; (key = getopt_long(count, arguments, "h", kOptions.data(), nullptr)) != -1;) {
         switch (key) {
             case 'f': fullscreen = true; break;
             case 'a': assetFolder = optarg; break;
-            case 'h': std::cout << kUsage; return EXIT_SUCCESS;
+            case 'h': std::cout << desktop::kUsage; return EXIT_SUCCESS;
             default: return kBadUsage;
         }
     }

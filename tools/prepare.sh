@@ -32,8 +32,10 @@ install_packages() {
     fi
     echo "Installing: ${missing[*]}"
     if ((EUID != 0)); then
-        command -v sudo >/dev/null || {
-            echo "There is no sudo here: please install these as root." >&2
+        # sudo explains its own refusal; what to do about it is ours to say.
+        command -v sudo >/dev/null && sudo -v || {
+            echo "Could not become root to install them. Whoever looks after this machine can, with:" >&2
+            echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
             return 1
         }
         as_root=(sudo)

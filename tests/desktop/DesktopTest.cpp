@@ -113,6 +113,26 @@ TEST(Player, IsInTheBackgroundWhileMinimised) {
     }
 }
 
+TEST(Player, SaysWhyItCannotMakeItsFolderAndPlaysOn) {
+    ASSERT_TRUE(playback::OffscreenContext().makeCurrent());
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    const playback::TemporaryFolder home;
+    ASSERT_TRUE(writeFile(home.path() / "file", ""));
+    const std::filesystem::path impossible = home.path() / "file" / "sunquill";
+    Window window(/*fullscreen=*/false);
+    ASSERT_EQ(window.failure(), "");
+
+    testing::internal::CaptureStderr();
+    Player player(window, SUNQUILL_PACK_DIR, {.dataFolder = impossible});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said,
+                StartsWith("sunquill: cannot make " + impossible.string() + ": Not a directory\n"));
+
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+    EXPECT_TRUE(player.run());
+}
+
 TEST(Player, SaysInOneLineWhatItLacks) {
     const struct {
         std::string environment, arguments, lack;
@@ -128,6 +148,27 @@ TEST(Player, SaysInOneLineWhatItLacks) {
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.output, MatchesRegex("sunquill: [^\n]*" + lack + "[^\n]*\n"));
     }
+}
+
+// ./play answers --help before it installs or builds anything, so a copy of it with no
+// installer beside it must still answer, and in the player's own words.
+TEST(Play, AnswersHelpBeforeBuildingAndAsThePlayerDoes) {
+    const playback::TemporaryFolder copy;
+    std::filesystem::create_directories(copy.path() / "desktop");
+    for (const char* const file : {"play", "desktop/usage.txt"}) {
+        std::filesystem::copy(std::filesystem::path(SUNQUILL_SOURCE_DIR) / file,
+                              copy.path() / file);
+    }
+    const auto player = sunquill::runInShell("'" SUNQUILL_PROGRAM "' --help");
+    ASSERT_EQ(player.status, 0);
+    EXPECT_THAT(player.output, StartsWith("Usage: sunquill"));
+    for (const char* const arguments : {"--help", "-h", "--fullscreen --help"}) {
+        const auto play = sunquill::runInShell("'" + (copy.path() / "play").string() + "' " +
+                                               arguments + " </dev/null");
+        EXPECT_EQ(play.status, 0) << arguments;
+        EXPECT_EQ(play.output, player.output) << arguments;
+    }
+    EXPECT_EQ(sunquill::runInShell("'" SUNQUILL_PROGRAM "' -h").output, player.output);
 }
 
 }  // namespace
