@@ -41,8 +41,7 @@ void DesktopHost::keepDatedCopy(const std::string& savedPicture) const {
     const auto bytes = engine::readFile(engine::files().writablePath(savedPicture));
     if (!bytes) return engine::logError(savedPicture + ": missing, so it cannot be shared");
 
-    std::error_code error;  // should the folder be impossible, the write says so
-    fs::create_directories(user_.picturesFolder, error);
+    if (!engine::makeFolder(user_.picturesFolder)) return;
     const fs::path copy = unusedDatedName(user_.picturesFolder);
     if (engine::writeFile(copy, *bytes)) engine::logDebug("Kept " + copy.string());
 }

@@ -6,8 +6,8 @@
 #include "desktop/FrameClock.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/DeviceBackend.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
+#include "engine/storage/Files.h"
 
 namespace desktop {
 
@@ -25,12 +25,8 @@ Player::Player(Window& window, const std::filesystem::path& assetFolder, const U
       host_(user),
       runtime_({assetFolder, user.dataFolder, &host_}),
       application_(std::make_unique<sunquill::GameApplication>()) {
-    // Without the folder the game still plays, but keeps nothing; the writes that fail would
-    // only say that the folder is missing.
-    if (std::error_code error;
-        !std::filesystem::create_directories(user.dataFolder, error) && error) {
-        logError("cannot make " + user.dataFolder.string() + ": " + error.message());
-    }
+    // Without the folder the game still plays, but keeps nothing.
+    engine::makeFolder(user.dataFolder);
     snd_lib_error_set_handler(ignoreAlsaComplaint);
     audio().setBackend(openSoundDevice());
     application_->applicationDidFinishLaunching();

@@ -53,6 +53,13 @@ bool writeFile(const std::filesystem::path& path, std::string_view bytes) {
     return false;
 }
 
+bool makeFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    if (std::filesystem::create_directories(folder, error) || !error) return true;
+    logError("cannot make " + folder.string() + ": " + error.message());
+    return false;
+}
+
 void reportBadAsset(std::string_view name, std::string_view reason) {
     logErrorOnce(printable(name) + ": " + printable(reason));
 }

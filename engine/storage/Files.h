@@ -12,6 +12,9 @@ namespace engine {
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
+// Makes the folder and those above it, unless they are there. A failure is logged with its cause.
+bool makeFolder(const std::filesystem::path& folder);
+
 // Writes the file whole or not at all. A failure is logged and leaves the old file as it was.
 [[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view bytes);
 

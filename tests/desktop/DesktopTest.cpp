@@ -93,6 +93,14 @@ TEST_F(DesktopHostTest, SharingKeepsEveryCopyUnderItsDate) {
     EXPECT_THAT(kept, UnorderedElementsAre("first", "second", "third"));
 }
 
+TEST_F(DesktopHostTest, SaysWhyItCannotMakeThePicturesFolder) {
+    ASSERT_TRUE(writeFile(folder / "file", ""));
+    DesktopHost host({.picturesFolder = folder / "file" / "Pictures"});
+    ASSERT_TRUE(writeFile(folder / "a.png", "picture"));
+    host.call({HostClass::bridge, "SaveImageAndroidJNI", HostSignature::takesText, "a.png"});
+    EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("cannot make"), HasSubstr("Not a directory"))));
+}
+
 TEST(Player, IsInTheBackgroundWhileMinimised) {
     // Starts the off-screen driver, on which the window then opens.
     ASSERT_TRUE(playback::OffscreenContext().makeCurrent());

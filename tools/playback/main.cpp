@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/core/Text.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Pack.h"
 #include "tools/playback/Playback.h"
 #include "tools/playback/Script.h"
@@ -58,9 +59,8 @@ int play(std::istream& script, PlaybackOptions options) {
 int play(const std::string& scriptName, const PlaybackOptions& options) {
     const auto pack = options.assetFolder.empty() ? builtPack() : options.assetFolder;
     if (const auto problem = engine::packProblem(pack)) return refuse(*problem);
-    // Should this fail, the game's first write says so.
-    std::error_code error;
-    if (!options.dataFolder.empty()) create_directories(options.dataFolder, error);
+    // Without it the game still plays, and its writes fail.
+    if (!options.dataFolder.empty()) engine::makeFolder(options.dataFolder);
 
     if (scriptName == "-") return play(std::cin, options);
     std::ifstream script(scriptName);
