@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/render/Png.h"
+#include "engine/storage/Pack.h"
 #include "tools/bake/ContactSheet.h"
 #include "tools/bake/Files.h"
 #include "tools/bake/Image.h"
@@ -179,6 +180,14 @@ TEST_F(BakerTest, RemovesItsOwnOrphansAndNothingElse) {
 
     EXPECT_THAT(filesBelow(pack), ElementsAre(pack / "new.png", pack / "painted.png",
                                               pack / "stranger.png", pack / "sunquill.pack"));
+    EXPECT_EQ(readFile(pack / "sunquill.pack"), engine::packMark({"new.png", "painted.png"}));
+}
+
+TEST_F(BakerTest, ItsMarkNamesOnlyTheFilesThatItBakedWhole) {
+    put("room.svg", sheet(picture("bed.png") + picture("lamp.png")));
+    fs::create_directories(pack / "lamp.png" / "in the way");
+    EXPECT_THAT(bakePack(assets, pack).errors, ElementsAre(HasSubstr("lamp.png")));
+    EXPECT_EQ(readFile(pack / "sunquill.pack"), engine::packMark({"bed.png"}));
 }
 
 TEST_F(BakerTest, ComposesACharacterFromItsTablesAndNamesWhatIsMissing) {

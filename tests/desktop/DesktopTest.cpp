@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Files.h"
 #include "tests/engine/EngineTest.h"
+#include "tests/support/HalfPack.h"
 #include "tests/support/Shell.h"
 #include "tests/support/TouchLog.h"
 #include "tools/playback/OffscreenContext.h"
@@ -142,11 +143,14 @@ TEST(Player, SaysWhyItCannotMakeItsFolderAndPlaysOn) {
 }
 
 TEST(Player, SaysInOneLineWhatItLacks) {
+    const playback::TemporaryFolder halfPack;
+    const std::string firstMissing = sunquill::copyHalfPack(halfPack.path());
     const struct {
         std::string environment, arguments, lack;
     } cases[] = {
         {"", "--assets /no/such/pack", "/no/such/pack"},
         {"", "--assets /", "/ is not a baked Sunquill pack"},
+        {"", "--assets " + halfPack.path().string(), "as it lacks " + firstMissing + ": "},
         {"-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "", "display"},
         {"SDL_VIDEODRIVER=dummy", "", "OpenGL"},
     };
