@@ -6,6 +6,7 @@
 
 #include "desktop/Player.h"
 #include "desktop/Usage.h"
+#include "engine/core/Text.h"
 #include "engine/storage/Pack.h"
 
 namespace {
@@ -51,6 +52,7 @@ int main(int count, char** arguments) {
             default: return kBadUsage;
         }
     }
-    if (optind < count) return fail(std::string("unexpected ") + arguments[optind], kBadUsage);
+    if (optind < count)
+        return fail("unexpected " + engine::printable(arguments[optind]), kBadUsage);
     return play(assetFolder, fullscreen);
 }

@@ -50,7 +50,7 @@ std::optional<std::string> lack(const fs::path& folder) {
 }  // namespace
 
 std::optional<std::string> packProblem(const fs::path& folder) {
-    const std::string name = folder.string();
+    const std::string name = printable(folder.native());
     std::error_code error;
     if (!is_directory(folder, error)) return "there is no folder at " + name;
     if (!is_regular_file(folder / kPackMark, error)) {

@@ -151,6 +151,8 @@ TEST(Player, SaysInOneLineWhatItLacks) {
         {"", "--assets /no/such/pack", "/no/such/pack"},
         {"", "--assets /", "/ is not a baked Sunquill pack"},
         {"", "--assets " + halfPack.path().string(), "as it lacks " + firstMissing + ": "},
+        {"", "--assets \"$(printf '/no/\\033[31mred\\nsecond')\"",
+         "there is no folder at /no/\\\\x1b\\[31mred\\\\x0asecond"},
         {"-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "", "display"},
         {"SDL_VIDEODRIVER=dummy", "", "OpenGL"},
     };

@@ -89,6 +89,18 @@ TEST_F(PackTest, IsRefusedInOneLineUnlessItHoldsEveryFileThatItsMarkNames) {
     }
 }
 
+TEST_F(PackTest, NamesItsFolderAsPlainText) {
+    ASSERT_TRUE(makeFolder(folder / "\xbe"));
+    const std::pair<path, std::string> cases[] = {
+        {folder / "\x1b[31mred\nsecond",
+         "there is no folder at " + folder.string() + "/\\x1b[31mred\\x0asecond"},
+        {folder / "\xbe", folder.string() + "/\\xbe is not a baked Sunquill pack"},
+    };
+    for (const auto& [name, refusal] : cases) {
+        EXPECT_THAT(packProblem(name), Optional(AllOf(HasSubstr(refusal), IsOneLine())));
+    }
+}
+
 // The mark names what the bake made: every file of the pack but itself.
 TEST_F(PackTest, TheBuiltPackIsWholeAndItsMarkNamesEveryFile) {
     std::vector<std::string> names;

@@ -158,6 +158,8 @@ TEST(Program, ExitsByWhatHappened) {
          "0.000 error screeen 2.mp3: missing\n"},
         {"", "--assets / -", 2, "/ is not a baked Sunquill pack"},
         {"", "--assets " + halfPack.path().string() + " -", 2, "as it lacks " + firstMissing},
+        {"", "--assets \"$(printf '/no/\\033[31mred\\nsecond')\" -", 2,
+         "sunquill-playback: there is no folder at /no/\\x1b[31mred\\x0asecond\n"},
         {"wait 1\n\xbe", "-", 2, "line 2: \\xbe\n"},
         {"wait 1\nhop", "-", 2, "line 2: hop"},
         {"", "no-such-script", 2, "no-such-script"},

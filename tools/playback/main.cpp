@@ -64,7 +64,7 @@ int play(const std::string& scriptName, const PlaybackOptions& options) {
 
     if (scriptName == "-") return play(std::cin, options);
     std::ifstream script(scriptName);
-    return script ? play(script, options) : refuse("cannot open " + scriptName);
+    return script ? play(script, options) : refuse("cannot open " + engine::printable(scriptName));
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ int main(int count, char** arguments) {
         switch (key) {
             case 's': {
                 const auto seed = engine::parseNumber<std::uint32_t>(optarg);
-                if (!seed) return refuse(std::string("not a seed: ") + optarg);
+                if (!seed) return refuse("not a seed: " + engine::printable(optarg));
                 options.seed = *seed;
                 break;
             }

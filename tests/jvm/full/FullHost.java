@@ -70,7 +70,9 @@ public final class FullHost {
             {empty.toString(), empty.toString(), empty + " is not a baked Sunquill pack"},
             {pack.getParent().toString(), empty.toString(), "is not a baked Sunquill pack"},
             {half.toString(), empty.toString(), half + " is not a whole Sunquill pack, as it lacks "
-                    + firstMissing + ": "}};
+                    + firstMissing + ": "},
+            {empty + "/\u001b[31mred\nsecond", empty.toString(),
+                "there is no folder at " + empty + "/\\x1b[31mred\\x0asecond"}};
         for (String[] pair : cases) {
             Renderer.nativeSetFolders(pair[0], pair[1]);
             refuseSurface(pair[2]);
