@@ -64,6 +64,7 @@ public final class FullHost {
         String firstMissing = copyHalfPack(pack, half);
         check(Probe.createContext(), "there is an offscreen GL context");
         String noFolders = "nativeSetFolders must first name the pack and a writable folder";
+        String nul = "nativeSetFolders was given a folder whose name holds U+0000: ";
         refuseSurface(noFolders);
         String[][] cases = {{null, null, noFolders}, {pack.toString(), null, noFolders},
             {null, empty.toString(), noFolders},
@@ -72,7 +73,9 @@ public final class FullHost {
             {half.toString(), empty.toString(), half + " is not a whole Sunquill pack, as it lacks "
                     + firstMissing + ": "},
             {empty + "/\u001b[31mred\nsecond", empty.toString(),
-                "there is no folder at " + empty + "/\\x1b[31mred\\x0asecond"}};
+                "there is no folder at " + empty + "/\\x1b[31mred\\x0asecond"},
+            {pack + "\u0000/../", empty.toString(), nul + pack + "\\x00/../"},
+            {pack.toString(), empty + "/b\u0000c", nul + empty + "/b\\x00c"}};
         for (String[] pair : cases) {
             Renderer.nativeSetFolders(pair[0], pair[1]);
             refuseSurface(pair[2]);
