@@ -25,6 +25,10 @@ fs::path packBesideProgram() {
     return fs::read_symlink("/proc/self/exe", error).parent_path() / "assets";
 }
 
+std::string argumentName(std::string_view argument) {
+    return argument.empty() ? "empty argument" : engine::printable(argument);
+}
+
 int play(const fs::path& assetFolder, bool fullscreen) {
     if (const auto problem = engine::packProblem(assetFolder)) return fail(*problem);
     desktop::Window window(fullscreen);
@@ -42,6 +46,10 @@ int main(int count, char** arguments) {
         {"help", no_argument, nullptr, 'h'},
     }};
 
+    // getopt's own complaints then name the program, not the path by which it was started.
+    std::string name = "sunquill";
+    arguments[0] = name.data();
+
     bool fullscreen = false;
     fs::path assetFolder = packBesideProgram();
     for (int key; (key = getopt_long(count, arguments, "h", kOptions.data(), nullptr)) != -1;) {
@@ -49,10 +57,9 @@ int main(int count, char** arguments) {
             case 'f': fullscreen = true; break;
             case 'a': assetFolder = optarg; break;
             case 'h': std::cout << desktop::kUsage; return EXIT_SUCCESS;
-            default: return kBadUsage;
+            default: return fail("try --help", kBadUsage);
         }
     }
-    if (optind < count)
-        return fail("unexpected " + engine::printable(arguments[optind]), kBadUsage);
+    if (optind < count) return fail("unexpected " + argumentName(arguments[optind]), kBadUsage);
     return play(assetFolder, fullscreen);
 }

@@ -50,6 +50,7 @@ std::optional<std::string> lack(const fs::path& folder) {
 }  // namespace
 
 std::optional<std::string> packProblem(const fs::path& folder) {
+    if (folder.empty()) return "an empty folder name holds no pack: name the folder of a baked one";
     const std::string name = printable(folder.native());
     std::error_code error;
     if (!is_directory(folder, error)) return "there is no folder at " + name;

@@ -153,6 +153,7 @@ TEST(Player, SaysInOneLineWhatItLacks) {
         {"", "--assets " + halfPack.path().string(), "as it lacks " + firstMissing + ": "},
         {"", "--assets \"$(printf '/no/\\033[31mred\\nsecond')\"",
          "there is no folder at /no/\\\\x1b\\[31mred\\\\x0asecond"},
+        {"", "--assets ''", "an empty folder name holds no pack"},
         {"-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "", "display"},
         {"SDL_VIDEODRIVER=dummy", "", "OpenGL"},
     };
@@ -161,6 +162,21 @@ TEST(Player, SaysInOneLineWhatItLacks) {
             sunquill::runInShell("env " + environment + " '" SUNQUILL_PROGRAM "' " + arguments);
         EXPECT_EQ(outcome.status, 1);
         EXPECT_THAT(outcome.output, MatchesRegex("sunquill: [^\n]*" + lack + "[^\n]*\n"));
+    }
+}
+
+TEST(Player, NamesWhatItCannotTakeInItsOwnName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"--hop", "sunquill: [^\n]*'--hop'\nsunquill: try --help\n"},
+        {"-x", "sunquill: [^\n]*'x'\nsunquill: try --help\n"},
+        {"--assets", "sunquill: [^\n]*'--assets' requires an argument\nsunquill: try --help\n"},
+        {"''", "sunquill: unexpected empty argument\n"},
+        {"\"$(printf 'a\\033b')\"", "sunquill: unexpected a\\\\x1bb\n"},
+    };
+    for (const auto& [arguments, said] : cases) {
+        const auto outcome = sunquill::runInShell("'" SUNQUILL_PROGRAM "' " + arguments);
+        EXPECT_EQ(outcome.status, 2) << arguments;
+        EXPECT_THAT(outcome.output, MatchesRegex(said)) << arguments;
     }
 }
 

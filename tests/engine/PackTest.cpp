@@ -92,6 +92,7 @@ TEST_F(PackTest, IsRefusedInOneLineUnlessItHoldsEveryFileThatItsMarkNames) {
 TEST_F(PackTest, NamesItsFolderAsPlainText) {
     ASSERT_TRUE(makeFolder(folder / "\xbe"));
     const std::pair<path, std::string> cases[] = {
+        {"", "an empty folder name holds no pack"},
         {folder / "\x1b[31mred\nsecond",
          "there is no folder at " + folder.string() + "/\\x1b[31mred\\x0asecond"},
         {folder / "\xbe", folder.string() + "/\\xbe is not a baked Sunquill pack"},

@@ -165,6 +165,10 @@ TEST(Program, ExitsByWhatHappened) {
         {"", "no-such-script", 2, "no-such-script"},
         {"", "/", 2, "line 1"},
         {"", "--seed x -", 2, "not a seed"},
+        {"", "--hop -", 2, "'--hop'\nsunquill-playback: try --help\n"},
+        {"", "''", 2, "sunquill-playback: cannot open an empty file name\n"},
+        {"", "--data " + bareMark.path().string() + "/sunquill.pack/data -", 1,
+         "sunquill-playback: cannot make " + bareMark.path().string() + "/sunquill.pack/data: "},
     };
     for (const auto& [script, arguments, status, printed] : cases) {
         const Outcome outcome =
