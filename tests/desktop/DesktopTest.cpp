@@ -181,7 +181,7 @@ TEST(Player, NamesWhatItCannotTakeInItsOwnName) {
 }
 
 // ./play answers --help before it installs or builds anything, so a copy of it with no
-// installer beside it must still answer, and in the player's own words.
+// installer beside it must still answer, in the player's own words, whenever the player would.
 TEST(Play, AnswersHelpBeforeBuildingAndAsThePlayerDoes) {
     const playback::TemporaryFolder copy;
     std::filesystem::create_directories(copy.path() / "desktop");
@@ -189,16 +189,28 @@ TEST(Play, AnswersHelpBeforeBuildingAndAsThePlayerDoes) {
         std::filesystem::copy(std::filesystem::path(SUNQUILL_SOURCE_DIR) / file,
                               copy.path() / file);
     }
-    const auto player = sunquill::runInShell("'" SUNQUILL_PROGRAM "' --help");
-    ASSERT_EQ(player.status, 0);
-    EXPECT_THAT(player.output, StartsWith("Usage: sunquill"));
-    for (const char* const arguments : {"--help", "-h", "--fullscreen --help"}) {
-        const auto play = sunquill::runInShell("'" + (copy.path() / "play").string() + "' " +
-                                               arguments + " </dev/null");
+    const auto run = [](const std::string& program, const std::string& arguments) {
+        return sunquill::runInShell("'" + program + "' " + arguments + " </dev/null");
+    };
+    const auto help = run(SUNQUILL_PROGRAM, "--help");
+    ASSERT_EQ(help.status, 0);
+    EXPECT_THAT(help.output, StartsWith("Usage: sunquill"));
+
+    for (const char* const arguments : {"-h", "--fullscreen --help", "--he", "--h", "-hh", "-hx",
+                                        "unexpected --help", "--as -h -h", "--assets=-x --he"}) {
+        EXPECT_EQ(run(SUNQUILL_PROGRAM, arguments).output, help.output) << arguments;
+        const auto play = run((copy.path() / "play").string(), arguments);
         EXPECT_EQ(play.status, 0) << arguments;
-        EXPECT_EQ(play.output, player.output) << arguments;
+        EXPECT_EQ(play.output, help.output) << arguments;
     }
-    EXPECT_EQ(sunquill::runInShell("'" SUNQUILL_PROGRAM "' -h").output, player.output);
+    // The player takes these otherwise, and so ./play goes on to build, which this copy cannot.
+    for (const char* const arguments :
+         {"-xh", "--help=yes", "--assets --help", "-- --help", "--hop --help", "--=x --help"}) {
+        EXPECT_THAT(run(SUNQUILL_PROGRAM, arguments).output, Not(HasSubstr("Usage:"))) << arguments;
+        const auto play = run((copy.path() / "play").string(), arguments);
+        EXPECT_NE(play.status, 0) << arguments;
+        EXPECT_THAT(play.output, Not(HasSubstr("Usage:"))) << arguments;
+    }
 }
 
 }  // namespace
