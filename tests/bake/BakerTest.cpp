@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/render/Png.h"
@@ -164,6 +166,18 @@ TEST_F(BakerTest, BakesAgainOnlyWhatHasChangedOrGone) {
     fs::remove(pack / "air.png");
     EXPECT_EQ(bakeCleanly().written, 1);
     EXPECT_EQ(bakeCleanly(Fingerprint().add("a newer baker")).written, 3);
+}
+
+// A game that is running from the pack goes on reading the file that it opened.
+TEST_F(BakerTest, ABakedFileTakesTheOldOnesPlaceWhole) {
+    put("sounds/sea.mp3", "old waves");
+    bakeCleanly();
+    std::ifstream reading(pack / "sea.mp3", std::ios::binary);
+    put("sounds/sea.mp3", "new waves");
+    bakeCleanly();
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reading), {}), "old waves");
+    EXPECT_EQ(readFile(pack / "sea.mp3"), "new waves");
+    EXPECT_THAT(filesBelow(pack), ElementsAre(pack / "sea.mp3", pack / "sunquill.pack"));
 }
 
 TEST_F(BakerTest, RemovesItsOwnOrphansAndNothingElse) {
