@@ -152,7 +152,7 @@ TEST(Player, SaysInOneLineWhatItLacks) {
         {"", "--assets /", "/ is not a baked Sunquill pack"},
         {"", "--assets " + halfPack.path().string(), "as it lacks " + firstMissing + ": "},
         {"", "--assets \"$(printf '/no/\\033[31mred\\nsecond')\"",
-         "there is no folder at /no/\\\\x1b\\[31mred\\\\x0asecond"},
+         R"(there is no folder at /no/\\x1b\[31mred\\x0asecond)"},
         {"", "--assets ''", "an empty folder name holds no pack"},
         {"-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "", "display"},
         {"SDL_VIDEODRIVER=dummy", "", "OpenGL"},

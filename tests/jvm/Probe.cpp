@@ -84,11 +84,10 @@ PROBE_NATIVE(jbyteArray, heardLog)(JNIEnv* env, jclass) {
     dup2(standardError, STDERR_FILENO);
     close(standardError);
     std::string bytes;
-    if (heard) {
-        std::rewind(heard);
+    if (heard && std::fseek(heard, 0, SEEK_SET) == 0) {
         for (int byte; (byte = std::fgetc(heard)) != EOF;) bytes += static_cast<char>(byte);
-        std::fclose(heard);
     }
+    if (heard) std::fclose(heard);
     std::fwrite(bytes.data(), 1, bytes.size(), stderr);  // for the watcher of the test
     return byteArray(env, bytes);
 }
