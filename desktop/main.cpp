@@ -25,6 +25,7 @@ fs::path packBesideProgram() {
     return fs::read_symlink("/proc/self/exe", error).parent_path() / "assets";
 }
 
+// As plain text, and named as such when it is empty.
 std::string argumentName(std::string_view argument) {
     return argument.empty() ? "empty argument" : engine::printable(argument);
 }

@@ -39,8 +39,9 @@ Image RenderTexture::readImage() const {
 }
 
 bool RenderTexture::saveAsPng(const std::filesystem::path& path) const {
-    if (incomplete_)
+    if (incomplete_) {
         logError("The picture for " + printable(path.native()) + " could not be drawn");
+    }
     return !incomplete_ && savePng(readImage(), path);
 }
 

@@ -44,6 +44,7 @@ int refuse(const std::string& reason) {
     return kUnreadable;
 }
 
+// As plain text, and named as such when it is empty.
 std::string fileName(std::string_view name) {
     return name.empty() ? "an empty file name" : engine::printable(name);
 }
