@@ -43,7 +43,9 @@ void DesktopHost::keepDatedCopy(const std::string& savedPicture) const {
 
     if (!engine::makeFolder(user_.picturesFolder)) return;
     const fs::path copy = unusedDatedName(user_.picturesFolder);
-    if (engine::writeFile(copy, *bytes)) engine::logDebug("Kept " + copy.string());
+    if (engine::writeFile(copy, *bytes)) {
+        engine::logDebug("Kept " + engine::printable(copy.native()));
+    }
 }
 
 }  // namespace desktop

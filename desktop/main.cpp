@@ -6,6 +6,7 @@
 
 #include "desktop/Player.h"
 #include "desktop/Usage.h"
+#include "engine/core/Text.h"
 #include "engine/storage/Pack.h"
 
 namespace {
@@ -22,6 +23,11 @@ int fail(const std::string& reason, int status = EXIT_FAILURE) {
 fs::path packBesideProgram() {
     std::error_code error;
     return fs::read_symlink("/proc/self/exe", error).parent_path() / "assets";
+}
+
+// As plain text, and named as such when it is empty.
+std::string argumentName(std::string_view argument) {
+    return argument.empty() ? "empty argument" : engine::printable(argument);
 }
 
 int play(const fs::path& assetFolder, bool fullscreen) {
@@ -41,6 +47,10 @@ int main(int count, char** arguments) {
         {"help", no_argument, nullptr, 'h'},
     }};
 
+    // getopt's own complaints then name the program, not the path by which it was started.
+    std::string name = "sunquill";
+    arguments[0] = name.data();
+
     bool fullscreen = false;
     fs::path assetFolder = packBesideProgram();
     for (int key; (key = getopt_long(count, arguments, "h", kOptions.data(), nullptr)) != -1;) {
@@ -48,9 +58,9 @@ int main(int count, char** arguments) {
             case 'f': fullscreen = true; break;
             case 'a': assetFolder = optarg; break;
             case 'h': std::cout << desktop::kUsage; return EXIT_SUCCESS;
-            default: return kBadUsage;
+            default: return fail("try --help", kBadUsage);
         }
     }
-    if (optind < count) return fail(std::string("unexpected ") + arguments[optind], kBadUsage);
+    if (optind < count) return fail("unexpected " + argumentName(arguments[optind]), kBadUsage);
     return play(assetFolder, fullscreen);
 }

@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/DeviceBackend.h"
 #include "engine/core/Notifications.h"
+#include "engine/core/Text.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Pack.h"
@@ -18,10 +19,16 @@ using namespace engine;
 
 namespace {
 
-// `D/tag: text` and `E/tag: text`, as a phone's log has them.
+// `D/tag: text` and `E/tag: text`, as a phone's log has them: the whole text, whatever it holds.
 void writeLog(LogLevel level, std::string_view tag, std::string_view text) {
-    std::fprintf(stderr, "%c/%s: %s\n", level == LogLevel::error ? 'E' : 'D',
-                 std::string(tag).c_str(), std::string(text).c_str());
+    std::string line = level == LogLevel::error ? "E/" : "D/";
+    line.append(tag).append(": ").append(text) += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+// A name that the system would cut short, as a Java string may hold U+0000 and a path cannot.
+bool holdsNul(const std::filesystem::path& folder) {
+    return folder.native().find('\0') != std::string::npos;
 }
 
 }  // namespace
@@ -60,6 +67,12 @@ Point HostedGame::designPoint(float x, float y) const {
 std::optional<std::string> HostedGame::whyNotLaunch() const {
     if (assetFolder_.empty() || writableFolder_.empty()) {
         return std::string("nativeSetFolders must first name the pack and a writable folder");
+    }
+    for (const auto* const folder : {&assetFolder_, &writableFolder_}) {
+        if (holdsNul(*folder)) {
+            return "nativeSetFolders was given a folder whose name holds U+0000: " +
+                   printable(folder->native());
+        }
     }
     return packProblem(assetFolder_);
 }

@@ -30,16 +30,16 @@ install_packages() {
         echo "Sunquill needs what Debian 12 calls: ${missing[*]}" >&2
         return 0
     fi
-    echo "Installing: ${missing[*]}"
     if ((EUID != 0)); then
         # sudo explains its own refusal; what to do about it is ours to say.
-        command -v sudo >/dev/null && sudo -v || {
-            echo "Could not become root to install them. Whoever looks after this machine can, with:" >&2
+        command -v sudo >/dev/null && sudo -v -p "[sudo] password for %p, to install what Sunquill needs: " || {
+            echo "Could not become root to install what Sunquill needs. Whoever looks after this machine can, with:" >&2
             echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
             return 1
         }
         as_root=(sudo)
     fi
+    echo "Installing: ${missing[*]}"
     "${as_root[@]}" apt-get update
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install --yes --no-install-recommends "${missing[@]}"

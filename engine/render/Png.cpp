@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
@@ -117,7 +118,7 @@ std::optional<Image> loadPng(const std::filesystem::path& path) {
 
 bool savePng(const Image& image, const std::filesystem::path& path) {
     const auto bytes = encodePng(image);
-    if (!bytes) logError("There is no picture to write to " + path.string());
+    if (!bytes) logError("There is no picture to write to " + printable(path.native()));
     return bytes && writeFile(path, *bytes);
 }
 

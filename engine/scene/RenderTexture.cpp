@@ -1,6 +1,7 @@
 #include "engine/scene/RenderTexture.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 
@@ -38,7 +39,9 @@ Image RenderTexture::readImage() const {
 }
 
 bool RenderTexture::saveAsPng(const std::filesystem::path& path) const {
-    if (incomplete_) logError("The picture for " + path.string() + " could not be drawn");
+    if (incomplete_) {
+        logError("The picture for " + printable(path.native()) + " could not be drawn");
+    }
     return !incomplete_ && savePng(readImage(), path);
 }
 

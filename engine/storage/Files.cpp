@@ -48,7 +48,7 @@ bool writeFile(const std::filesystem::path& path, std::string_view bytes) {
     if (!error) std::filesystem::rename(draft, path, error);
     if (!error) return true;
 
-    logError("cannot write " + path.string() + ": " + error.message());
+    logError("cannot write " + printable(path.native()) + ": " + error.message());
     std::filesystem::remove(draft, error);
     return false;
 }
@@ -56,7 +56,7 @@ bool writeFile(const std::filesystem::path& path, std::string_view bytes) {
 bool makeFolder(const std::filesystem::path& folder) {
     std::error_code error;
     if (std::filesystem::create_directories(folder, error) || !error) return true;
-    logError("cannot make " + folder.string() + ": " + error.message());
+    logError("cannot make " + printable(folder.native()) + ": " + error.message());
     return false;
 }
 

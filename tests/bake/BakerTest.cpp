@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/render/Png.h"
+#include "engine/storage/Pack.h"
 #include "tools/bake/ContactSheet.h"
 #include "tools/bake/Files.h"
 #include "tools/bake/Image.h"
@@ -165,6 +168,18 @@ TEST_F(BakerTest, BakesAgainOnlyWhatHasChangedOrGone) {
     EXPECT_EQ(bakeCleanly(Fingerprint().add("a newer baker")).written, 3);
 }
 
+// A game that is running from the pack goes on reading the file that it opened.
+TEST_F(BakerTest, ABakedFileTakesTheOldOnesPlaceWhole) {
+    put("sounds/sea.mp3", "old waves");
+    bakeCleanly();
+    std::ifstream reading(pack / "sea.mp3", std::ios::binary);
+    put("sounds/sea.mp3", "new waves");
+    bakeCleanly();
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reading), {}), "old waves");
+    EXPECT_EQ(readFile(pack / "sea.mp3"), "new waves");
+    EXPECT_THAT(filesBelow(pack), ElementsAre(pack / "sea.mp3", pack / "sunquill.pack"));
+}
+
 TEST_F(BakerTest, RemovesItsOwnOrphansAndNothingElse) {
     put("room.svg", sheet(picture("old.png")));
     put("texts/words.plist", "words");
@@ -179,6 +194,14 @@ TEST_F(BakerTest, RemovesItsOwnOrphansAndNothingElse) {
 
     EXPECT_THAT(filesBelow(pack), ElementsAre(pack / "new.png", pack / "painted.png",
                                               pack / "stranger.png", pack / "sunquill.pack"));
+    EXPECT_EQ(readFile(pack / "sunquill.pack"), engine::packMark({"new.png", "painted.png"}));
+}
+
+TEST_F(BakerTest, ItsMarkNamesOnlyTheFilesThatItBakedWhole) {
+    put("room.svg", sheet(picture("bed.png") + picture("lamp.png")));
+    fs::create_directories(pack / "lamp.png" / "in the way");
+    EXPECT_THAT(bakePack(assets, pack).errors, ElementsAre(HasSubstr("lamp.png")));
+    EXPECT_EQ(readFile(pack / "sunquill.pack"), engine::packMark({"bed.png"}));
 }
 
 TEST_F(BakerTest, ComposesACharacterFromItsTablesAndNamesWhatIsMissing) {

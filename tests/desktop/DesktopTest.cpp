@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/Files.h"
 #include "tests/engine/EngineTest.h"
+#include "tests/support/HalfPack.h"
 #include "tests/support/Shell.h"
 #include "tests/support/TouchLog.h"
 #include "tools/playback/OffscreenContext.h"
@@ -142,11 +143,17 @@ TEST(Player, SaysWhyItCannotMakeItsFolderAndPlaysOn) {
 }
 
 TEST(Player, SaysInOneLineWhatItLacks) {
+    const playback::TemporaryFolder halfPack;
+    const std::string firstMissing = sunquill::copyHalfPack(halfPack.path());
     const struct {
         std::string environment, arguments, lack;
     } cases[] = {
         {"", "--assets /no/such/pack", "/no/such/pack"},
         {"", "--assets /", "/ is not a baked Sunquill pack"},
+        {"", "--assets " + halfPack.path().string(), "as it lacks " + firstMissing + ": "},
+        {"", "--assets \"$(printf '/no/\\033[31mred\\nsecond')\"",
+         R"(there is no folder at /no/\\x1b\[31mred\\x0asecond)"},
+        {"", "--assets ''", "an empty folder name holds no pack"},
         {"-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11", "", "display"},
         {"SDL_VIDEODRIVER=dummy", "", "OpenGL"},
     };
@@ -158,8 +165,23 @@ TEST(Player, SaysInOneLineWhatItLacks) {
     }
 }
 
+TEST(Player, NamesWhatItCannotTakeInItsOwnName) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"--hop", "sunquill: [^\n]*'--hop'\nsunquill: try --help\n"},
+        {"-x", "sunquill: [^\n]*'x'\nsunquill: try --help\n"},
+        {"--assets", "sunquill: [^\n]*'--assets' requires an argument\nsunquill: try --help\n"},
+        {"''", "sunquill: unexpected empty argument\n"},
+        {"\"$(printf 'a\\033b')\"", "sunquill: unexpected a\\\\x1bb\n"},
+    };
+    for (const auto& [arguments, said] : cases) {
+        const auto outcome = sunquill::runInShell("'" SUNQUILL_PROGRAM "' " + arguments);
+        EXPECT_EQ(outcome.status, 2) << arguments;
+        EXPECT_THAT(outcome.output, MatchesRegex(said)) << arguments;
+    }
+}
+
 // ./play answers --help before it installs or builds anything, so a copy of it with no
-// installer beside it must still answer, and in the player's own words.
+// installer beside it must still answer, in the player's own words, whenever the player would.
 TEST(Play, AnswersHelpBeforeBuildingAndAsThePlayerDoes) {
     const playback::TemporaryFolder copy;
     std::filesystem::create_directories(copy.path() / "desktop");
@@ -167,16 +189,28 @@ TEST(Play, AnswersHelpBeforeBuildingAndAsThePlayerDoes) {
         std::filesystem::copy(std::filesystem::path(SUNQUILL_SOURCE_DIR) / file,
                               copy.path() / file);
     }
-    const auto player = sunquill::runInShell("'" SUNQUILL_PROGRAM "' --help");
-    ASSERT_EQ(player.status, 0);
-    EXPECT_THAT(player.output, StartsWith("Usage: sunquill"));
-    for (const char* const arguments : {"--help", "-h", "--fullscreen --help"}) {
-        const auto play = sunquill::runInShell("'" + (copy.path() / "play").string() + "' " +
-                                               arguments + " </dev/null");
+    const auto run = [](const std::string& program, const std::string& arguments) {
+        return sunquill::runInShell("'" + program + "' " + arguments + " </dev/null");
+    };
+    const auto help = run(SUNQUILL_PROGRAM, "--help");
+    ASSERT_EQ(help.status, 0);
+    EXPECT_THAT(help.output, StartsWith("Usage: sunquill"));
+
+    for (const char* const arguments : {"-h", "--fullscreen --help", "--he", "--h", "-hh", "-hx",
+                                        "unexpected --help", "--as -h -h", "--assets=-x --he"}) {
+        EXPECT_EQ(run(SUNQUILL_PROGRAM, arguments).output, help.output) << arguments;
+        const auto play = run((copy.path() / "play").string(), arguments);
         EXPECT_EQ(play.status, 0) << arguments;
-        EXPECT_EQ(play.output, player.output) << arguments;
+        EXPECT_EQ(play.output, help.output) << arguments;
     }
-    EXPECT_EQ(sunquill::runInShell("'" SUNQUILL_PROGRAM "' -h").output, player.output);
+    // The player takes these otherwise, and so ./play goes on to build, which this copy cannot.
+    for (const char* const arguments :
+         {"-xh", "--help=yes", "--assets --help", "-- --help", "--hop --help", "--=x --help"}) {
+        EXPECT_THAT(run(SUNQUILL_PROGRAM, arguments).output, Not(HasSubstr("Usage:"))) << arguments;
+        const auto play = run((copy.path() / "play").string(), arguments);
+        EXPECT_NE(play.status, 0) << arguments;
+        EXPECT_THAT(play.output, Not(HasSubstr("Usage:"))) << arguments;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 using CoreTest = EngineTest;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 TEST_F(CoreTest, APropertyListGivesItsValuesAndFallsBackForTheRest) {
     const auto list = PropertyList::parse(R"(<plist><dict>
@@ -52,6 +53,16 @@ TEST_F(CoreTest, AWriteThatFailsIsReportedAndLeavesTheOldFileWhole) {
     EXPECT_FALSE(writeFile(folder / "kept", "new"));
     EXPECT_EQ(readFile(folder / "kept"), "old");
     EXPECT_THAT(errors, ElementsAre(HasSubstr("kept")));
+}
+
+TEST_F(CoreTest, AFolderThatCannotBeMadeOrWrittenToIsNamedAsPlainText) {
+    ASSERT_TRUE(writeFile(folder / "file", ""));
+    const std::filesystem::path inFile = folder / "file" / "\x1b[31mred\nsecond";
+    EXPECT_FALSE(makeFolder(inFile));
+    EXPECT_FALSE(writeFile(inFile / "settings.json", "{}"));
+    const std::string shown = folder.string() + "/file/\\x1b[31mred\\x0asecond";
+    EXPECT_THAT(errors, ElementsAre(StartsWith("cannot make " + shown + ": Not a directory"),
+                                    StartsWith("cannot write " + shown + "/settings.json: ")));
 }
 
 TEST_F(CoreTest, AFailedAssertionIsLoggedAndCarriesOn) {

@@ -1,9 +1,11 @@
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/DeviceBackend.h"
+#include "engine/core/Text.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -16,6 +18,10 @@ namespace engine {
 namespace {
 
 using std::filesystem::path;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Optional;
+using testing::StartsWith;
 
 bool picture(const path& name) {
     Texture* const texture = textures().get(name.string());
@@ -39,6 +45,73 @@ bool propertyList(const path& name) {
 }
 
 using PackTest = EngineTest;
+
+// One line of plain text.
+MATCHER(IsOneLine, "") { return printable(arg) == arg; }
+
+TEST_F(PackTest, IsRefusedInOneLineUnlessItHoldsEveryFileThatItsMarkNames) {
+    const std::vector<std::string> names{"a.png", "b\xbe.png", "c.png"};
+    const std::string mark = packMark(names);
+    const std::string stale = "does not list its files (one baked by an older Sunquill does not)";
+    const struct {
+        std::optional<std::string> mark;
+        std::vector<std::string> files;
+        std::string refusal;  // empty when it is whole
+    } cases[] = {
+        {mark, names, ""},
+        {packMark({}), {}, ""},
+        {mark, {"a.png", "c.png"}, "is not a whole Sunquill pack, as it lacks b\\xbe.png: "},
+        {mark, {}, "lacks a.png"},
+        {mark.substr(0, mark.size() - 1), names, stale},
+        {mark.substr(0, mark.find("c.png")), names, stale},
+        {mark + "d.png\n", names, stale},
+        {"Sunquill's pictures, sounds, skeletons and texts, baked.\n", names, stale},
+        {"", names, stale},
+        {std::nullopt, names, "is not a baked Sunquill pack, as it has no sunquill.pack"},
+    };
+    int number = 0;
+    for (const auto& [markText, files, refusal] : cases) {
+        const path pack = folder / std::to_string(++number);
+        std::filesystem::create_directory(pack);
+        if (markText) {
+            ASSERT_TRUE(writeFile(pack / kPackMark, *markText));
+        }
+        for (const std::string& file : files) ASSERT_TRUE(writeFile(pack / file, ""));
+
+        const auto problem = packProblem(pack);
+        if (refusal.empty()) {
+            EXPECT_EQ(problem, std::nullopt) << number;
+        } else {
+            EXPECT_THAT(problem,
+                        Optional(AllOf(StartsWith(pack.string()), HasSubstr(refusal), IsOneLine())))
+                << number;
+        }
+    }
+}
+
+TEST_F(PackTest, NamesItsFolderAsPlainText) {
+    ASSERT_TRUE(makeFolder(folder / "\xbe"));
+    const std::pair<path, std::string> cases[] = {
+        {"", "an empty folder name holds no pack"},
+        {folder / "\x1b[31mred\nsecond",
+         "there is no folder at " + folder.string() + "/\\x1b[31mred\\x0asecond"},
+        {folder / "\xbe", folder.string() + "/\\xbe is not a baked Sunquill pack"},
+    };
+    for (const auto& [name, refusal] : cases) {
+        EXPECT_THAT(packProblem(name), Optional(AllOf(HasSubstr(refusal), IsOneLine())));
+    }
+}
+
+// The mark names what the bake made: every file of the pack but itself.
+TEST_F(PackTest, TheBuiltPackIsWholeAndItsMarkNamesEveryFile) {
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(SUNQUILL_PACK_DIR)) {
+        if (file.path().filename() != kPackMark) names.push_back(file.path().filename());
+    }
+    std::ranges::sort(names);
+    EXPECT_EQ(readFile(path(SUNQUILL_PACK_DIR) / kPackMark), packMark(names));
+    EXPECT_EQ(packProblem(SUNQUILL_PACK_DIR), std::nullopt);
+}
 
 TEST_F(PackTest, EveryBakedFileLoads) {
     const std::map<path, bool (*)(const path&)> loaders{{".png", picture},

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include "Classes/shell/SettingPanel.h"
@@ -103,16 +104,31 @@ private:
     std::uint32_t level_;  // counts on from the seed, so that every level has its turn
 };
 
+// A whole number from 0 to 2^64 - 1 in the environment, or the fallback where there is none.
+// Anything else fails the test, in one line.
+std::optional<std::uint64_t> setting(const char* name, std::uint64_t fallback) {
+    const char* const text = std::getenv(name);
+    if (!text) return fallback;
+    const auto number = parseNumber<std::uint64_t>(text);
+    if (!number) {
+        ADD_FAILURE() << name << " must be a whole number from 0 to 2^64 - 1, not \""
+                      << printable(text) << '"';
+    }
+    return number;
+}
+
+// The game's seeds have 32 bits, into which a longer one's higher bits are folded.
+std::uint32_t folded(std::uint64_t seed) { return static_cast<std::uint32_t>(seed ^ seed >> 32); }
+
 class RandomPlay : public testing::TestWithParam<std::uint32_t> {};
 
 // SUNQUILL_SOAK_MINUTES makes each seed play that long, and SUNQUILL_SOAK_SEED shifts the seeds.
 TEST_P(RandomPlay, NeverBreaksTheGameAndInputAlwaysComesBack) {
-    const auto setting = [](const char* name, int fallback) {
-        const char* const text = std::getenv(name);
-        return text ? std::stoi(text) : fallback;
-    };
-    Soak soak(GetParam() + setting("SUNQUILL_SOAK_SEED", 0));
-    while (soak.minutes() < setting("SUNQUILL_SOAK_MINUTES", 8) && !HasFailure()) soak.round();
+    const auto shift = setting("SUNQUILL_SOAK_SEED", 0);
+    const auto minutes = setting("SUNQUILL_SOAK_MINUTES", 8);
+    if (!shift || !minutes) return;
+    Soak soak(folded(GetParam() + *shift));
+    while (soak.minutes() < static_cast<double>(*minutes) && !HasFailure()) soak.round();
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Range<std::uint32_t>(1, kLevelCount + 1));

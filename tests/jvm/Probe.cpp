@@ -3,7 +3,10 @@
 #include <GLES2/gl2.h>
 #include <jni.h>
 #include <jvmti.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "jni/JavaText.h"
@@ -16,6 +19,8 @@ namespace {
 
 playback::OffscreenContext context;
 jvmtiEnv* tools = nullptr;
+std::FILE* heard = nullptr;  // what standard error has taken since `listenToLog`
+int standardError = -1;      // where it went before
 
 struct Census {
     jlong thread;
@@ -29,6 +34,14 @@ jint JNICALL countLocalRoot(jvmtiHeapReferenceKind kind, const jvmtiHeapReferenc
         ++census.localReferences;
     }
     return 0;  // the roots are enough
+}
+
+jbyteArray byteArray(JNIEnv* env, const std::string& bytes) {
+    const auto size = static_cast<jsize>(bytes.size());
+    jbyteArray array = env->NewByteArray(size);
+    if (array)
+        env->SetByteArrayRegion(array, 0, size, reinterpret_cast<const jbyte*>(bytes.data()));
+    return array;
 }
 
 }  // namespace
@@ -59,11 +72,26 @@ PROBE_NATIVE(jint, localReferences)(JNIEnv*, jclass, jlong thread) {
     return error == JVMTI_ERROR_NONE ? census.localReferences : -1;
 }
 
+PROBE_NATIVE(void, listenToLog)(JNIEnv*, jclass) {
+    std::fflush(stderr);
+    heard = std::tmpfile();
+    standardError = dup(STDERR_FILENO);
+    if (heard) dup2(fileno(heard), STDERR_FILENO);
+}
+
+PROBE_NATIVE(jbyteArray, heardLog)(JNIEnv* env, jclass) {
+    std::fflush(stderr);
+    dup2(standardError, STDERR_FILENO);
+    close(standardError);
+    std::string bytes;
+    if (heard && std::fseek(heard, 0, SEEK_SET) == 0) {
+        for (int byte; (byte = std::fgetc(heard)) != EOF;) bytes += static_cast<char>(byte);
+    }
+    if (heard) std::fclose(heard);
+    std::fwrite(bytes.data(), 1, bytes.size(), stderr);  // for the watcher of the test
+    return byteArray(env, bytes);
+}
+
 PROBE_NATIVE(jbyteArray, utf8)(JNIEnv* env, jclass, jstring text) {
-    const std::string bytes = jni::textOf(env, text).value_or("");
-    const auto size = static_cast<jsize>(bytes.size());
-    jbyteArray array = env->NewByteArray(size);
-    if (array)
-        env->SetByteArrayRegion(array, 0, size, reinterpret_cast<const jbyte*>(bytes.data()));
-    return array;
+    return byteArray(env, jni::textOf(env, text).value_or(""));
 }

@@ -13,6 +13,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Pack.h"
 #include "tests/support/Game.h"
+#include "tests/support/HalfPack.h"
 #include "tests/support/Shell.h"
 #include "tests/support/TouchLog.h"
 #include "tools/playback/Script.h"
@@ -143,8 +144,9 @@ TEST(Monkey, DoesEverythingThatItMayAndKeepsToItsTime) {
 }
 
 TEST(Program, ExitsByWhatHappened) {
-    const playback::TemporaryFolder bareMark;
-    ASSERT_TRUE(writeFile(bareMark.path() / kPackMark, ""));
+    const playback::TemporaryFolder bareMark, halfPack;
+    ASSERT_TRUE(writeFile(bareMark.path() / kPackMark, packMark({})));
+    const std::string firstMissing = copyHalfPack(halfPack.path());
     const struct {
         std::string script, arguments;
         int status;
@@ -155,11 +157,18 @@ TEST(Program, ExitsByWhatHappened) {
         {"", "--assets " + bareMark.path().string() + " -", 1,
          "0.000 error screeen 2.mp3: missing\n"},
         {"", "--assets / -", 2, "/ is not a baked Sunquill pack"},
+        {"", "--assets " + halfPack.path().string() + " -", 2, "as it lacks " + firstMissing},
+        {"", "--assets \"$(printf '/no/\\033[31mred\\nsecond')\" -", 2,
+         "sunquill-playback: there is no folder at /no/\\x1b[31mred\\x0asecond\n"},
         {"wait 1\n\xbe", "-", 2, "line 2: \\xbe\n"},
         {"wait 1\nhop", "-", 2, "line 2: hop"},
         {"", "no-such-script", 2, "no-such-script"},
         {"", "/", 2, "line 1"},
         {"", "--seed x -", 2, "not a seed"},
+        {"", "--hop -", 2, "'--hop'\nsunquill-playback: try --help\n"},
+        {"", "''", 2, "sunquill-playback: cannot open an empty file name\n"},
+        {"", "--data " + bareMark.path().string() + "/sunquill.pack/data -", 1,
+         "sunquill-playback: cannot make " + bareMark.path().string() + "/sunquill.pack/data: "},
     };
     for (const auto& [script, arguments, status, printed] : cases) {
         const Outcome outcome =

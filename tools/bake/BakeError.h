@@ -12,7 +12,7 @@ namespace bake {
 class BakeError : public std::runtime_error {
 public:
     BakeError(const std::filesystem::path& file, const std::string& problem)
-        : std::runtime_error(file.string() + ": " + engine::printable(problem)) {}
+        : std::runtime_error(engine::printable(file.native() + ": " + problem)) {}
 };
 
 inline std::string inQuotes(const std::string& name) { return '"' + name + '"'; }

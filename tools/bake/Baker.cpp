@@ -56,6 +56,15 @@ int removeOrphans(const Ledger& before, const Ledger& now, const fs::path& pack)
     return removed;
 }
 
+// What the pack holds whole: all but the files of a job that failed.
+std::vector<std::string> finishedFiles(const Ledger& ledger) {
+    std::vector<std::string> names;
+    for (const auto& [name, fingerprint] : ledger) {
+        if (fingerprint != kUnfinished) names.push_back(name);
+    }
+    return names;
+}
+
 Report runJobs(const std::vector<Job>& jobs, const fs::path& pack) {
     fs::create_directories(pack);
     const Ledger before = readLedger(pack);
@@ -70,6 +79,8 @@ Report runJobs(const std::vector<Job>& jobs, const fs::path& pack) {
             due.push_back(&job);
         }
     }
+    // Until it is written again, a pack that is changing does not claim to be whole.
+    if (!due.empty()) fs::remove(pack / engine::kPackMark);
     report.removed = removeOrphans(before, ledger, pack);
     writeLedger(pack, ledger);  // in case the bake is interrupted
 
@@ -81,8 +92,7 @@ Report runJobs(const std::vector<Job>& jobs, const fs::path& pack) {
         report.written += note(ledger, job, job.inputs.value());
     });
     writeLedger(pack, ledger);
-    writeFile(pack / engine::kPackMark,
-              "Sunquill's pictures, sounds, skeletons and texts, baked.\n");
+    writeFile(pack / engine::kPackMark, engine::packMark(finishedFiles(ledger)));
     return report;
 }
 

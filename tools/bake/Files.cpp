@@ -19,11 +19,19 @@ std::string readFile(const fs::path& file) {
     return std::move(content).str();
 }
 
+// Under another name first, so that a game that is running from the pack reads the old file or the
+// new one, never a part of either.
 void writeFile(const fs::path& file, std::string_view content) {
-    std::ofstream stream(file, std::ios::binary);
+    fs::path draft = file;
+    draft += ".part";
+    std::ofstream stream(draft, std::ios::binary);
     stream << content;
     stream.close();
-    if (!stream) throw BakeError(file, "cannot be written");
+    std::error_code error;
+    if (stream) fs::rename(draft, file, error);
+    if (stream && !error) return;
+    fs::remove(draft, error);
+    throw BakeError(file, "cannot be written");
 }
 
 std::vector<fs::path> filesBelow(const fs::path& folder) {

@@ -7,7 +7,7 @@
 
 namespace bake {
 
-// Both throw BakeError.
+// Both throw BakeError. A file is written whole, in the place of the old one, or not at all.
 std::string readFile(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, std::string_view content);
 

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Pack.h"
@@ -33,12 +34,19 @@ Plays the game on a virtual 60 Hz clock, with no window. SCRIPT is a file, or - 
 
 Prints "TIME sound FILE", "TIME music FILE", "TIME host METHOD [ARGUMENT]" and "TIME error TEXT".
 Exits with 0; with 1 after any error line; with 2 for a script that it cannot read, or an
-asset folder that is not a baked pack.
+asset folder that is not a whole baked pack.
 )";
 
+void say(std::string_view line) { std::cerr << "sunquill-playback: " << line << '\n'; }
+
 int refuse(const std::string& reason) {
-    std::cerr << "sunquill-playback: " << reason << '\n';
+    say(reason);
     return kUnreadable;
+}
+
+// As plain text, and named as such when it is empty.
+std::string fileName(std::string_view name) {
+    return name.empty() ? "an empty file name" : engine::printable(name);
 }
 
 int play(std::istream& script, PlaybackOptions options) {
@@ -64,7 +72,7 @@ int play(const std::string& scriptName, const PlaybackOptions& options) {
 
     if (scriptName == "-") return play(std::cin, options);
     std::ifstream script(scriptName);
-    return script ? play(script, options) : refuse("cannot open " + scriptName);
+    return script ? play(script, options) : refuse("cannot open " + fileName(scriptName));
 }
 
 }  // namespace
@@ -78,12 +86,19 @@ int main(int count, char** arguments) {
         {"help", no_argument, nullptr, 'h'},
     }};
 
+    // Until the game has a log of its own, what the engine logs is playback's to say.
+    engine::setLogSink(
+        [](engine::LogLevel, std::string_view, std::string_view text) { say(text); });
+    // getopt's own complaints then name the program, not the path by which it was started.
+    std::string name = "sunquill-playback";
+    arguments[0] = name.data();
+
     PlaybackOptions options;
     for (int key; (key = getopt_long(count, arguments, "", kOptions.data(), nullptr)) != -1;) {
         switch (key) {
             case 's': {
                 const auto seed = engine::parseNumber<std::uint32_t>(optarg);
-                if (!seed) return refuse(std::string("not a seed: ") + optarg);
+                if (!seed) return refuse("not a seed: " + engine::printable(optarg));
                 options.seed = *seed;
                 break;
             }
@@ -91,7 +106,7 @@ int main(int count, char** arguments) {
             case 'd': options.dataFolder = optarg; break;
             case 'a': options.assetFolder = optarg; break;
             case 'h': std::cout << kUsage; return kPlayed;
-            default: return kUnreadable;
+            default: return refuse("try --help");
         }
     }
     if (optind != count - 1) return refuse("give one script, or try --help");

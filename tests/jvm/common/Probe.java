@@ -13,6 +13,12 @@ final class Probe {
     /** The surface, from its bottom row up. */
     static native int[] readPixels(int width, int height);
 
+    /** Starts keeping what is written to standard error. */
+    static native void listenToLog();
+
+    /** What was written to standard error since {@link #listenToLog}, which is then passed on. */
+    static native byte[] heardLog();
+
     /** The library's UTF-8 for a Java string. */
     static native byte[] utf8(String text);
 

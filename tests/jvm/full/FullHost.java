@@ -60,13 +60,25 @@ public final class FullHost {
     private static void refuseWithoutFolders(Path pack) throws IOException {
         System.loadLibrary("sunquill");
         Path empty = Files.createTempDirectory("sunquill-empty-");
+        Path half = Files.createTempDirectory("sunquill-half-");
+        String firstMissing = copyHalfPack(pack, half);
         check(Probe.createContext(), "there is an offscreen GL context");
-        Renderer.nativeInit(Device.WIDTH, Device.HEIGHT);
-        String[][] folders = {{null, null}, {pack.toString(), null}, {null, empty.toString()},
-            {empty.toString(), empty.toString()}, {pack.getParent().toString(), empty.toString()}};
-        for (String[] pair : folders) {
+        String noFolders = "nativeSetFolders must first name the pack and a writable folder";
+        String nul = "nativeSetFolders was given a folder whose name holds U+0000: ";
+        refuseSurface(noFolders);
+        String[][] cases = {{null, null, noFolders}, {pack.toString(), null, noFolders},
+            {null, empty.toString(), noFolders},
+            {empty.toString(), empty.toString(), empty + " is not a baked Sunquill pack"},
+            {pack.getParent().toString(), empty.toString(), "is not a baked Sunquill pack"},
+            {half.toString(), empty.toString(), half + " is not a whole Sunquill pack, as it lacks "
+                    + firstMissing + ": "},
+            {empty + "/\u001b[31mred\nsecond", empty.toString(),
+                "there is no folder at " + empty + "/\\x1b[31mred\\x0asecond"},
+            {pack + "\u0000/../", empty.toString(), nul + pack + "\\x00/../"},
+            {pack.toString(), empty + "/b\u0000c", nul + empty + "/b\\x00c"}};
+        for (String[] pair : cases) {
             Renderer.nativeSetFolders(pair[0], pair[1]);
-            Renderer.nativeInit(Device.WIDTH, Device.HEIGHT);
+            refuseSurface(pair[2]);
         }
         for (long frame = 1; frame <= 10; ++frame) Renderer.nativeRender(frame * 50_000_000L);
         Renderer.nativeTouchDown(0, 10, 10);
@@ -79,7 +91,29 @@ public final class FullHost {
             check(written.findAny().isEmpty(), "nothing is written");
         }
         Files.delete(empty);
+        try (var copied = Files.list(half)) {
+            for (Path file : copied.toList()) Files.delete(file);
+        }
+        Files.delete(half);
         Probe.destroyContext();
+    }
+
+    /** Fills the folder as a copy that stopped early would. Gives the first file that it lacks. */
+    private static String copyHalfPack(Path pack, Path copy) throws IOException {
+        List<String> mark = Files.readAllLines(pack.resolve("sunquill.pack"));
+        Files.copy(pack.resolve("sunquill.pack"), copy.resolve("sunquill.pack"));
+        Files.copy(pack.resolve(mark.get(1)), copy.resolve(mark.get(1)));
+        return mark.get(2);
+    }
+
+    /** A new surface is refused in one line of plain text that gives the reason. */
+    private static void refuseSurface(String reason) {
+        Probe.listenToLog();
+        Renderer.nativeInit(Device.WIDTH, Device.HEIGHT);
+        String heard = new String(Probe.heardLog(), StandardCharsets.ISO_8859_1);
+        check(heard.matches("E/sunquill: nativeInit cannot launch the game: [ -~]*\n")
+                        && heard.contains(reason),
+                "refused, as " + reason + ": " + heard);
     }
 
     private void speakTooEarly() {
