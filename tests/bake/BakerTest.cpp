@@ -187,13 +187,16 @@ TEST_F(BakerTest, RemovesItsOwnOrphansAndNothingElse) {
     put("room/notes.txt", "not for the pack");
     bakeCleanly();
     writeFile(pack / "stranger.png", "");
+    writeFile(pack / "painted.png.part", "half of it");  // a bake stopped in mid-write
+    writeFile(pack / "stranger.png.part", "");
 
     put("room.svg", sheet(picture("new.png")));
     fs::remove(assets / "texts/words.plist");
     bakeCleanly();
 
-    EXPECT_THAT(filesBelow(pack), ElementsAre(pack / "new.png", pack / "painted.png",
-                                              pack / "stranger.png", pack / "sunquill.pack"));
+    EXPECT_THAT(filesBelow(pack),
+                ElementsAre(pack / "new.png", pack / "painted.png", pack / "stranger.png",
+                            pack / "stranger.png.part", pack / "sunquill.pack"));
     EXPECT_EQ(readFile(pack / "sunquill.pack"), engine::packMark({"new.png", "painted.png"}));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <mutex>
+#include <system_error>
 
 #include "engine/storage/Pack.h"
 #include "tools/bake/BakeError.h"
@@ -47,9 +48,14 @@ int note(Ledger& ledger, const Job& job, std::uint64_t fingerprint) {
     return static_cast<int>(job.outputs.size());
 }
 
-// Only what the ledger lists is ever removed, whatever else the folder holds.
+// Only what the ledger lists is ever removed, whatever else the folder holds: its files that are
+// gone from the assets, and the drafts of its files that an interrupted bake left behind.
 int removeOrphans(const Ledger& before, const Ledger& now, const fs::path& pack) {
     int removed = 0;
+    std::error_code error;
+    for (const auto* const ledger : {&before, &now}) {
+        for (const auto& [name, fingerprint] : *ledger) fs::remove(pack / (name + ".part"), error);
+    }
     for (const auto& [name, fingerprint] : before) {
         if (!now.contains(name) && fs::remove(pack / name)) ++removed;
     }
