@@ -85,8 +85,11 @@ Report runJobs(const std::vector<Job>& jobs, const fs::path& pack) {
             due.push_back(&job);
         }
     }
-    // Until it is written again, a pack that is changing does not claim to be whole.
-    if (!due.empty()) fs::remove(pack / engine::kPackMark);
+    // Until it is written again, a pack that is changing does not claim to be whole: neither while
+    // files are baked nor while its orphans are removed.
+    const bool losesFiles = std::ranges::any_of(
+        before, [&](const auto& entry) { return !ledger.contains(entry.first); });
+    if (!due.empty() || losesFiles) fs::remove(pack / engine::kPackMark);
     report.removed = removeOrphans(before, ledger, pack);
     writeLedger(pack, ledger);  // in case the bake is interrupted
 
