@@ -8,8 +8,7 @@ from catalogue import FAINT, SOFT
 from dsp import RATE, between, curve, decay, hiss, lowpass, mix, room, samples, series, swell
 from effects.materials import slide
 from effects.registry import add, effect
-from voice.prosody import retime
-from voice.reading import FRAME_SECONDS, read
+from voice.reading import FRAME_SECONDS, read, retime
 from voice.vocoder import vocode
 
 GIRL, BOY = 1.24, 1.15  # formants, against a woman's

@@ -4,7 +4,7 @@ from functools import partial
 
 from catalogue import VOICE, Sound
 from voice.lines import LIMITS, LINES
-from voice.prosody import speak
+from voice.speech import speak
 
 SOUNDS = [
     Sound(name, partial(speak, text, mood, LIMITS.get(name)), VOICE, LIMITS.get(name), spoken=True)

@@ -1,10 +1,10 @@
 """Everything that is said, by mood and file name. A star marks a word that the voice leans on."""
 
-from voice.prosody import Mood
+from voice.speech import Mood
 
-GUIDING = Mood(pitch=205, rise=6.5, ending=-2.5, pace=1.08, drawl=1.2)
-CHEERING = Mood(pitch=215, rise=8.0, ending=-2.0, pace=1.04, drawl=1.35)
-SOOTHING = Mood(pitch=195, rise=5.0, ending=-2.5, pace=1.1, drawl=1.2)
+GUIDING = Mood(length=1.05, liveliness=0.55, swing=0.8, semitones=0.5, softness=0)
+CHEERING = Mood(length=0.95, liveliness=0.62, swing=0.9, semitones=1.0, softness=0)
+SOOTHING = Mood(length=1.15, liveliness=0.5, swing=0.6, semitones=0, softness=0.3)
 
 LINES = {
     GUIDING: {
@@ -49,7 +49,7 @@ LINES = {
         "TIME TO DO THE BLOOD TEST ": "*Time to do the *blood test!",
         "TIME TO TAKE THE MEDICINE ": "*Time to take your *medicine!",
         "YOU NEED SPRAY FOR THE BRUSES ": "You need some *spray for those *bruises!",
-        "X-RAY TIME ": "*Time for an *X ray!",
+        "X-RAY TIME ": "*Time for an *X-ray!",
         # A miss
         "OOPS ": "*Oops!",
         "TRY AGAIN ": "*Try *again!",
@@ -58,9 +58,10 @@ LINES = {
         "SUNQUILL": "*Sunquill!",
         "AMAZING ": "*Amazing!",
         "AW VERY GOOD ": "*Oh very *good!",
-        "AW VERY NICE ": "*Aw, very *nice!",
+        # An "ah" run into the next word sounds like "are" or "and", so it is said on its own.
+        "AW VERY NICE ": "*Ah! Very *nice!",
         "AWESOME": "*Awesome!",
-        "AWW  WONDERFUL": "*Aw, *wonderful!",
+        "AWW  WONDERFUL": "*Ah! *Wonderful!",
         "BEAUTIFUL": "*Beautiful!",
         "FANTASTIC ": "*Fantastic!",
         "GOIN G GOOD  ": "You're *doing *well!",
@@ -100,18 +101,19 @@ LINES = {
         "VERY STYLISH ": "*Very *stylish!",
         "WELL DONE ": "*Well *done!",
         "WONDERFUL": "*Wonderful!",
-        "WOW ": "*Wow!",
-        "WOW THE BED LOOKS NICE NOW ": "*Wow, the *bed looks *nice now!",
+        # Exclaimed, this voice's "wow" sounds like "well".
+        "WOW ": "*Wow",
+        "WOW THE BED LOOKS NICE NOW ": "*Wow, the *bed looks *nice now.",
     },
     SOOTHING: {
         # A miss
         "A AA NOT THAT 1": "*Oh, not *that one!",
         "A AW NOT THAT 1 ": "*Oops, not *that one!",
-        "AWWW": "*Aw, so *close!",
+        "AWWW": "*Ah! So *close!",
         "IT'S A WRONG PICK": "That's *not the *right one.",
         # The first aid
         "A AW THERE IS A FRACTURE ": "Oh *dear, there is a *broken *bone.",
-        "AW YOU NEED OXYGEN ": "*Aw, you need some *oxygen.",
+        "AW YOU NEED OXYGEN ": "*Ah! You need some *oxygen.",
         "GET WELL SOON ": "Get *well *soon!",
         "HAVE TO BE CAREFUL ": "You *have to be *careful.",
         "HOPE YOU WILL BE OK NOW ": "I *hope you will be *okay now.",

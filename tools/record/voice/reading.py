@@ -1,4 +1,5 @@
-"""A plain reading of a text: Festival finds the phonemes, hts_engine their spectra and pitch."""
+"""A plain reading of a text by a statistical voice, which the children's giggles are made of:
+Festival finds the phonemes, hts_engine their spectra and pitch."""
 
 import subprocess
 import tempfile
@@ -15,13 +16,7 @@ _MODEL = "/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arc
 
 # Words that the dictionary lacks or says otherwise; 1 marks the stressed syllable.
 _PRONUNCIATIONS = {
-    "sunquill": "((s ah n) 1) ((k w ih l) 0)",
     "aha": "((aa) 0) ((hh aa) 1)",
-    "aw": "((aa) 1)",
-    "okay": "((ow) 0) ((k ey) 1)",
-    "perfect": "((p er) 1) ((f ih k t) 0)",
-    "umbrellas": "((ah m) 0) ((b r eh) 1) ((l ax z) 0)",
-    "favorite": "((f ey) 1) ((v r ih t) 0)",
 }
 
 _SCRIPT = """
@@ -34,9 +29,7 @@ _SCRIPT = """
 (hts_dump_feats utterance hts_feats_list "labels")
 (mapcar
   (lambda (phone)
-    (format t "%s %s %s %s\\n" (item.name phone) (item.feat phone "ph_vc")
-      (item.feat phone "R:SylStructure.parent.stress")
-      (item.feat phone "R:SylStructure.parent.parent.R:Token.parent.id")))
+    (format t "%s %s\\n" (item.name phone) (item.feat phone "ph_vc")))
   (utt.relation.items utterance 'Segment))
 """
 
@@ -46,8 +39,6 @@ class Phone:
     name: str
     frames: int
     vowel: bool
-    stressed: bool
-    word: int  # which of the text's words it belongs to; -1 for a pause
 
 
 @dataclass(frozen=True)
@@ -64,14 +55,11 @@ def _script(text):
 
 
 def _phones(descriptions, timings):
-    phones, words = [], []
+    phones = []
     for description, timing in zip(descriptions.splitlines(), timings.splitlines(), strict=True):
-        name, vowel, stress, token = description.split()
+        name, vowel = description.split()
         start, end = (int(ticks) // _LABEL_TICKS_A_FRAME for ticks in timing.split()[:2])
-        if name != "pau" and token not in words:
-            words.append(token)
-        word = words.index(token) if name != "pau" else -1
-        phones.append(Phone(name, end - start, vowel == "+", stress == "1", word))
+        phones.append(Phone(name, end - start, vowel == "+"))
     return phones
 
 
@@ -95,3 +83,14 @@ def read(text):
         spectra = np.fromfile(folder / "spectra", np.float32).astype(float)
         pitch = np.exp(np.fromfile(folder / "pitch", np.float32).astype(float))
     return Reading(phones, spectra.reshape(-1, _COEFFICIENTS), _fill_voicing(phones, pitch))
+
+
+def retime(reading, lengths):
+    """The reading's spectra and pitch, with each phone stretched to its length in frames."""
+    old_edges = np.cumsum([0] + [phone.frames for phone in reading.phones], dtype=float)
+    # The silences at both ends are cut short rather than squeezed.
+    old_edges[0], old_edges[-1] = old_edges[1] - lengths[0], old_edges[-2] + lengths[-1]
+    source = np.interp(np.arange(int(sum(lengths))), np.cumsum([0, *lengths]), old_edges)
+    frames = np.arange(len(reading.pitch))
+    spectra = np.column_stack([np.interp(source, frames, row) for row in reading.spectra.T])
+    return spectra, reading.pitch[np.clip(np.round(source).astype(int), 0, frames[-1])]

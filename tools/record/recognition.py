@@ -1,0 +1,107 @@
+#!/usr/bin/env python3
+"""Measures how many spoken lines a speech recogniser takes word for word, and its word error rate:
+for each voice named, recorded afresh, and for the files committed at each revision named."""
+
+import argparse
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ProcessPoolExecutor
+from functools import partial
+from pathlib import Path
+
+import numpy as np
+from scipy import signal
+
+import inspection
+import record
+from dsp import RATE
+from voice import speech
+from voice.speech import edits, letters
+from voice.lines import LINES
+
+RECOGNISER = "openai/whisper-small"
+HEARING_RATE = 16000
+QUIET = 0.5  # seconds of silence around each line, as in a quiet room
+ROOT = record.FOLDER.parents[1]
+SPOKEN = {name + ".mp3": text.replace("*", "") for lines in LINES.values() for name, text in lines.items()}
+
+
+def _try_to_record(file, folder):
+    try:
+        record.record(file, folder)
+        return None
+    except ValueError as error:  # a line that the voice cannot say in its time
+        return str(error)
+
+
+def record_voice(name, folder):
+    """Records every line; one that cannot be said in its time is left out, and so is missed."""
+    speech.use_voice(name)
+    with ProcessPoolExecutor(record.WORKERS) as pool:
+        failures = [failure for failure in pool.map(partial(_try_to_record, folder=folder), SPOKEN)
+                    if failure]
+    faults = [file for file in SPOKEN if (folder / file).exists() and not record.check(file, folder)]
+    for problem in failures + [f"{len(faults)} of the lines fail their checks"] * bool(faults):
+        print(f"{name}: {problem}", file=sys.stderr)
+
+
+def take_revision(revision, folder):
+    for file in SPOKEN:
+        data = subprocess.check_output(["git", "show", f"{revision}:assets/sounds/{file}"], cwd=ROOT)
+        (folder / file).write_bytes(data)
+
+
+def hear(recogniser, folder):
+    """What the recogniser makes of each line, as the game plays it."""
+    quiet = np.zeros(round(QUIET * HEARING_RATE))
+    sounds = [np.concatenate([quiet, signal.resample_poly(inspection.decode(folder / file).mean(axis=1),
+                                                          HEARING_RATE, RATE), quiet])
+              if (folder / file).exists() else quiet for file in SPOKEN]
+    heard = recogniser([{"raw": sound, "sampling_rate": HEARING_RATE} for sound in sounds],
+                       batch_size=8, generate_kwargs={"language": "english", "task": "transcribe"})
+    return [each["text"].strip() for each in heard]
+
+
+def report(label, heard):
+    exact = [letters(said) == letters(got) for said, got in zip(SPOKEN.values(), heard)]
+    errors = sum(edits(letters(said).split(), letters(got).split()) for said, got in zip(SPOKEN.values(), heard))
+    total = sum(len(letters(said).split()) for said in SPOKEN.values())
+    misses = [f'    "{said}" heard as "{got}"'
+              for said, got, same in zip(SPOKEN.values(), heard, exact) if not same]
+    return f"{label:30} {sum(exact):3} of {len(SPOKEN)}  {100 * errors / total:5.1f} %", misses
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("voices", nargs="*", metavar="VOICE", help=f"a voice of {speech.VOICES}")
+    parser.add_argument("--revision", action="append", default=[],
+                        help="also the files of this revision, such as HEAD")
+    arguments = parser.parse_args()
+
+    from transformers import pipeline
+
+    recogniser = pipeline("automatic-speech-recognition", model=RECOGNISER, device="cpu")
+    rows = []
+    with tempfile.TemporaryDirectory() as temporary:
+        for number, source in enumerate(arguments.revision + arguments.voices):
+            folder = Path(temporary) / str(number)
+            folder.mkdir()
+            if number < len(arguments.revision):
+                take_revision(source, folder)
+            else:
+                record_voice(source, folder)
+            rows.append(report(source, hear(recogniser, folder)))
+            print(rows[-1][0], file=sys.stderr, flush=True)
+
+    print(f"{'voice':30} word for word  word error rate")
+    for row, _ in rows:
+        print(row)
+    for (row, misses) in rows:
+        if misses:
+            print(f"\n{row.split()[0]} misses:", *misses, sep="\n")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
