@@ -3,6 +3,9 @@
 for each voice named, recorded afresh, and for the files committed at each revision named."""
 
 import argparse
+import ast
+import contextlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -17,7 +20,6 @@ import inspection
 import record
 from dsp import RATE
 from voice import speech
-from voice.speech import edits, letters
 from voice.lines import LINES
 
 RECOGNISER = "openai/whisper-small"
@@ -25,6 +27,23 @@ HEARING_RATE = 16000
 QUIET = 0.5  # seconds of silence around each line, as in a quiet room
 ROOT = record.FOLDER.parents[1]
 SPOKEN = {name + ".mp3": text.replace("*", "") for lines in LINES.values() for name, text in lines.items()}
+TABLE = "tools/record/voice/lines.py"
+
+
+def edits(said, heard):
+    """The fewest items to put in, leave out or change to turn one sequence into the other."""
+    row = list(range(len(heard) + 1))
+    for number, item in enumerate(said, 1):
+        diagonal, row[0] = row[0], number
+        for column, other in enumerate(heard, 1):
+            diagonal, row[column] = row[column], min(row[column] + 1, row[column - 1] + 1,
+                                                     diagonal + (item != other))
+    return row[-1]
+
+
+def letters(text):
+    """A text as it is compared: its words in lower case, without punctuation or hyphens."""
+    return " ".join(re.sub(r"[^\w\s]|_", "", text.lower()).split())
 
 
 def _try_to_record(file, folder):
@@ -41,15 +60,27 @@ def record_voice(name, folder):
     with ProcessPoolExecutor(record.WORKERS) as pool:
         failures = [failure for failure in pool.map(partial(_try_to_record, folder=folder), SPOKEN)
                     if failure]
-    faults = [file for file in SPOKEN if (folder / file).exists() and not record.check(file, folder)]
+    with contextlib.redirect_stdout(sys.stderr):  # the report alone goes to the output
+        faults = [file for file in SPOKEN if (folder / file).exists() and not record.check(file, folder)]
     for problem in failures + [f"{len(faults)} of the lines fail their checks"] * bool(faults):
         print(f"{name}: {problem}", file=sys.stderr)
 
 
+def _show(revision, path):
+    return subprocess.check_output(["git", "show", f"{revision}:{path}"], cwd=ROOT)
+
+
 def take_revision(revision, folder):
+    """Copies a revision's spoken files, and gives what its own table says in each of them, which
+    may be worded or punctuated otherwise than today's."""
     for file in SPOKEN:
-        data = subprocess.check_output(["git", "show", f"{revision}:assets/sounds/{file}"], cwd=ROOT)
-        (folder / file).write_bytes(data)
+        (folder / file).write_bytes(_show(revision, f"assets/sounds/{file}"))
+    said = {node.keys[number].value + ".mp3": value.value
+            for node in ast.walk(ast.parse(_show(revision, TABLE)))
+            if isinstance(node, ast.Dict)
+            for number, value in enumerate(node.values)
+            if isinstance(node.keys[number], ast.Constant) and isinstance(value, ast.Constant)}
+    return {file: said.get(file, text).replace("*", "") for file, text in SPOKEN.items()}
 
 
 def hear(recogniser, folder):
@@ -63,12 +94,11 @@ def hear(recogniser, folder):
     return [each["text"].strip() for each in heard]
 
 
-def report(label, heard):
-    exact = [letters(said) == letters(got) for said, got in zip(SPOKEN.values(), heard)]
-    errors = sum(edits(letters(said).split(), letters(got).split()) for said, got in zip(SPOKEN.values(), heard))
-    total = sum(len(letters(said).split()) for said in SPOKEN.values())
-    misses = [f'    "{said}" heard as "{got}"'
-              for said, got, same in zip(SPOKEN.values(), heard, exact) if not same]
+def report(label, spoken, heard):
+    exact = [letters(said) == letters(got) for said, got in zip(spoken, heard)]
+    errors = sum(edits(letters(said).split(), letters(got).split()) for said, got in zip(spoken, heard))
+    total = sum(len(letters(said).split()) for said in spoken)
+    misses = [f'    "{said}" heard as "{got}"' for said, got, same in zip(spoken, heard, exact) if not same]
     return f"{label:30} {sum(exact):3} of {len(SPOKEN)}  {100 * errors / total:5.1f} %", misses
 
 
@@ -88,10 +118,11 @@ def main():
             folder = Path(temporary) / str(number)
             folder.mkdir()
             if number < len(arguments.revision):
-                take_revision(source, folder)
+                spoken = take_revision(source, folder)
             else:
                 record_voice(source, folder)
-            rows.append(report(source, hear(recogniser, folder)))
+                spoken = SPOKEN
+            rows.append(report(source, spoken.values(), hear(recogniser, folder)))
             print(rows[-1][0], file=sys.stderr, flush=True)
 
     print(f"{'voice':30} word for word  word error rate")

@@ -102,7 +102,7 @@ LINES = {
         "WELL DONE ": "*Well *done!",
         "WONDERFUL": "*Wonderful!",
         # Exclaimed, this voice's "wow" sounds like "well".
-        "WOW ": "*Wow",
+        "WOW ": "*Wow.",
         "WOW THE BED LOOKS NICE NOW ": "*Wow, the *bed looks *nice now.",
     },
     SOOTHING: {

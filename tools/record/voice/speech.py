@@ -1,7 +1,6 @@
 """Says a line with a neural voice from the model hub, in the mood that the line asks for."""
 
 import functools
-import re
 import zlib
 from dataclasses import dataclass
 from fractions import Fraction
@@ -15,11 +14,9 @@ DEFAULT_VOICE = "en_US-ljspeech-medium"
 VOICES = "rhasspy/piper-voices"
 FASTEST = 0.75  # a line that has to be said faster than this, against its mood, needs fewer words
 SENTENCE_PAUSE = 0.25  # seconds between two sentences of one line
-TAKES = 4  # how many times each line is said, of which the clearest is kept
-# The clearest take is the one whose words a small recogniser gets right, and of those, the one
-# whose letters a recogniser that hears sounds rather than words gets right.
-WORD_LISTENER = "openai/whisper-base"
-SOUND_LISTENER = "facebook/wav2vec2-base-960h"
+TAKES = 8  # how many times each line is said, of which the clearest is kept
+# The clearest take is the one of which a small recogniser is surest that it says the line's words.
+LISTENER = "openai/whisper-base"
 LISTENING_RATE = 16000
 ONSET = 0.03  # seconds kept before a line grows loud, which hold the start of its first sound
 _STRESS, _SECONDARY = "ˈ", "ˌ"
@@ -30,9 +27,10 @@ _voice_name = DEFAULT_VOICE
 
 # Words that the voice says otherwise, in the sounds of its reading; ˈ marks the stress.
 PRONUNCIATIONS = {
-    "ah": "ˈaː",
+    "ah": "ˈɑː",
     "good": "ɡˈʊːd",  # said short, it is heard as another word
     "sunquill": "sˈʌn kwˈɪl",
+    "wow": "wˈaːʊ",  # with a short first vowel it sounds like "well"
 }
 
 
@@ -142,39 +140,34 @@ def _start_promptly(sound):
     return sound[max(0, loud - samples(ONSET)) :] if loud > samples(ONSET) else sound
 
 
-def edits(said, heard):
-    """The fewest items to put in, leave out or change to turn one sequence into the other."""
-    row = list(range(len(heard) + 1))
-    for number, item in enumerate(said, 1):
-        diagonal, row[0] = row[0], number
-        for column, other in enumerate(heard, 1):
-            diagonal, row[column] = row[column], min(row[column] + 1, row[column - 1] + 1,
-                                                     diagonal + (item != other))
-    return row[-1]
-
-
-def letters(text):
-    """A text as it is compared: its words in lower case, without punctuation or hyphens."""
-    return " ".join(re.sub(r"[^\w\s]|_", "", text.lower()).split())
-
-
 @functools.cache
-def _listener(model):
+def _listener():
     import torch
-    from transformers import pipeline
+    from transformers import WhisperForConditionalGeneration, WhisperProcessor
 
     torch.set_num_threads(1)  # each line is recorded in a process of its own
-    return pipeline("automatic-speech-recognition", model=model, device="cpu")
+    return (WhisperProcessor.from_pretrained(LISTENER),
+            WhisperForConditionalGeneration.from_pretrained(LISTENER).eval())
 
 
-def _unclearness(sound, text):
-    """How many words, and then how many letters, listeners get wrong in a take."""
+def _sureness(sound, text):
+    """The log of the chance that the listener writes down just this text, as it is written, on
+    hearing the take with a little silence around it."""
+    import torch
+
+    processor, model = _listener()
     quiet = np.zeros(LISTENING_RATE // 2)
     heard = np.concatenate([quiet, signal.resample_poly(sound, LISTENING_RATE, RATE), quiet])
-    words = _listener(WORD_LISTENER)(heard, generate_kwargs={"language": "english", "task": "transcribe"})
-    sounds = _listener(SOUND_LISTENER)(heard)
-    return (edits(letters(text).split(), letters(words["text"]).split()),
-            edits(letters(text), letters(sounds["text"])))
+    features = processor.feature_extractor(heard, sampling_rate=LISTENING_RATE, return_tensors="pt")
+    tokenizer = processor.tokenizer
+    start = tokenizer.convert_tokens_to_ids(["<|startoftranscript|>", "<|en|>", "<|transcribe|>",
+                                             "<|notimestamps|>"])
+    written = tokenizer.encode(" " + text, add_special_tokens=False) + [tokenizer.eos_token_id]
+    tokens = torch.tensor([start + written])
+    with torch.no_grad():
+        logits = model(input_features=features.input_features, decoder_input_ids=tokens[:, :-1]).logits
+    chances = torch.log_softmax(logits[0, len(start) - 1 :], dim=-1)
+    return chances.gather(1, tokens[0, len(start) :, None]).sum().item()
 
 
 def _take(text, mood, limit, number):
@@ -194,6 +187,6 @@ def _take(text, mood, limit, number):
 def speak(text, mood, limit):
     """The clearest of a few takes, each with chance of its own; the first of equals."""
     takes = [_take(text, mood, limit, number) for number in range(TAKES)]
+    takes = [fade(take - mood.softness * highpass(take, 3500), fall=0.03) for take in takes]
     plain = text.replace("*", "")
-    sound = min(takes, key=lambda take: _unclearness(take, plain)) if len(takes) > 1 else takes[0]
-    return fade(sound - mood.softness * highpass(sound, 3500), fall=0.03)
+    return max(takes, key=lambda take: _sureness(take, plain)) if len(takes) > 1 else takes[0]
