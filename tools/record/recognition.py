@@ -14,17 +14,13 @@ from functools import partial
 from pathlib import Path
 
 import numpy as np
-from scipy import signal
 
 import inspection
 import record
-from dsp import RATE
 from voice import speech
 from voice.lines import LINES
 
 RECOGNISER = "openai/whisper-small"
-HEARING_RATE = 16000
-QUIET = 0.5  # seconds of silence around each line, as in a quiet room
 ROOT = record.FOLDER.parents[1]
 SPOKEN = {name + ".mp3": text.replace("*", "") for lines in LINES.values() for name, text in lines.items()}
 TABLE = "tools/record/voice/lines.py"
@@ -84,12 +80,11 @@ def take_revision(revision, folder):
 
 
 def hear(recogniser, folder):
-    """What the recogniser makes of each line, as the game plays it."""
-    quiet = np.zeros(round(QUIET * HEARING_RATE))
-    sounds = [np.concatenate([quiet, signal.resample_poly(inspection.decode(folder / file).mean(axis=1),
-                                                          HEARING_RATE, RATE), quiet])
-              if (folder / file).exists() else quiet for file in SPOKEN]
-    heard = recogniser([{"raw": sound, "sampling_rate": HEARING_RATE} for sound in sounds],
+    """What the recogniser makes of each line, as the game plays it; a line that is missing is
+    heard as silence."""
+    sounds = [speech.as_heard(inspection.decode(folder / file).mean(axis=1) if (folder / file).exists()
+                              else np.zeros(0)) for file in SPOKEN]
+    heard = recogniser([{"raw": sound, "sampling_rate": speech.LISTENING_RATE} for sound in sounds],
                        batch_size=8, generate_kwargs={"language": "english", "task": "transcribe"})
     return [each["text"].strip() for each in heard]
 

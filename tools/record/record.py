@@ -16,7 +16,7 @@ import voice
 from voice import speech
 
 FOLDER = Path(__file__).resolve().parents[2] / "assets" / "sounds"
-# Each process that speaks holds a voice and two recognisers, about a gigabyte.
+# Each process that speaks holds a voice and a recogniser.
 WORKERS = min(8, os.cpu_count() or 1)
 SOUNDS = {sound.file: sound for sound in voice.SOUNDS + effects.SOUNDS + music.SOUNDS}
 

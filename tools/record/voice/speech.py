@@ -18,6 +18,7 @@ TAKES = 8  # how many times each line is said, of which the clearest is kept
 # The clearest take is the one of which a small recogniser is surest that it says the line's words.
 LISTENER = "openai/whisper-base"
 LISTENING_RATE = 16000
+QUIET = 0.5  # seconds of silence around a line that is listened to, as in a quiet room
 ONSET = 0.03  # seconds kept before a line grows loud, which hold the start of its first sound
 _STRESS, _SECONDARY = "ˈ", "ˌ"
 _PUNCTUATION = ",.!?;:"
@@ -140,6 +141,12 @@ def _start_promptly(sound):
     return sound[max(0, loud - samples(ONSET)) :] if loud > samples(ONSET) else sound
 
 
+def as_heard(sound):
+    """A line as a recogniser is given it: at its rate, with a little silence around it."""
+    quiet = np.zeros(round(QUIET * LISTENING_RATE))
+    return np.concatenate([quiet, signal.resample_poly(sound, LISTENING_RATE, RATE), quiet])
+
+
 @functools.cache
 def _listener():
     import torch
@@ -152,13 +159,12 @@ def _listener():
 
 def _sureness(sound, text):
     """The log of the chance that the listener writes down just this text, as it is written, on
-    hearing the take with a little silence around it."""
+    hearing the take."""
     import torch
 
     processor, model = _listener()
-    quiet = np.zeros(LISTENING_RATE // 2)
-    heard = np.concatenate([quiet, signal.resample_poly(sound, LISTENING_RATE, RATE), quiet])
-    features = processor.feature_extractor(heard, sampling_rate=LISTENING_RATE, return_tensors="pt")
+    features = processor.feature_extractor(as_heard(sound), sampling_rate=LISTENING_RATE,
+                                           return_tensors="pt")
     tokenizer = processor.tokenizer
     start = tokenizer.convert_tokens_to_ids(["<|startoftranscript|>", "<|en|>", "<|transcribe|>",
                                              "<|notimestamps|>"])
