@@ -14,6 +14,11 @@ LOUDNESS_TOLERANCE = 1.5  # dB
 HIGHEST_PEAK = -1.0  # dB
 LONGEST_LEAD = 0.04  # seconds before a sound is heard
 _SIGNED_16_BITS = 0x8010
+# How far a line's pitch moves: its voiced frames, in semitones around the line's own median, from
+# the 5th to the 95th percentile. A frame further off than OUTLIER is the tracker's slip.
+PITCH_RATE = 22050
+LOWEST_PITCH, HIGHEST_PITCH = 70, 500  # Hz
+OUTLIER = 7  # semitones
 
 
 class _Chunk(ctypes.Structure):
@@ -74,6 +79,21 @@ def measure(path):
         peak=20 * np.log10(level.max()),
         lead=np.argmax(level > level.max() * gain(-30)) / RATE,
         seamless=_is_seamless(sound))
+
+
+def pitch_range(sound):
+    """How many semitones a line's pitch moves, as the listener hears its tune; 0 for a line with
+    too little voice to tell."""
+    import librosa
+
+    heard = librosa.resample(np.asarray(sound, float), orig_sr=RATE, target_sr=PITCH_RATE)
+    pitch, voiced, _ = librosa.pyin(heard, fmin=LOWEST_PITCH, fmax=HIGHEST_PITCH, sr=PITCH_RATE)
+    pitch = pitch[voiced & np.isfinite(pitch)]
+    if len(pitch) < 2:
+        return 0.0
+    semitones = 12 * np.log2(pitch / np.median(pitch))
+    semitones = semitones[np.abs(semitones) <= OUTLIER]
+    return float(np.percentile(semitones, 95) - np.percentile(semitones, 5))
 
 
 def faults(sound, measures):

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Measures how many spoken lines a speech recogniser takes word for word, and its word error rate:
-for each voice named, recorded afresh, and for the files committed at each revision named."""
+"""Measures how many spoken lines a speech recogniser takes word for word, and its word error rate,
+and how far the lines' pitch moves in each mood: for each voice named, recorded afresh, and for the
+files committed at each revision named."""
 
 import argparse
 import ast
@@ -18,12 +19,15 @@ import numpy as np
 import inspection
 import record
 from voice import speech
-from voice.lines import LINES
+from voice.lines import CHEERING, GUIDING, LINES, SOOTHING
 
 RECOGNISER = "openai/whisper-small"
 ROOT = record.FOLDER.parents[1]
 SPOKEN = {name + ".mp3": text.replace("*", "") for lines in LINES.values() for name, text in lines.items()}
 TABLE = "tools/record/voice/lines.py"
+MOODS = {GUIDING: "guiding", CHEERING: "cheering", SOOTHING: "soothing"}
+MOOD_OF = {name + ".mp3": MOODS[mood] for mood, spoken in LINES.items() for name in spoken}
+FLAT = 3  # semitones: a cheering line whose pitch moves less sounds flat, not pleased
 
 
 def edits(said, heard):
@@ -89,6 +93,26 @@ def hear(recogniser, folder):
     return [each["text"].strip() for each in heard]
 
 
+def _pitch_range(path):
+    return inspection.pitch_range(inspection.decode(path).mean(axis=1)) if path.exists() else None
+
+
+def pitch_ranges(folder):
+    """How far each line's pitch moves, in semitones; None for a line that is missing."""
+    with ProcessPoolExecutor(record.WORKERS) as pool:
+        return dict(zip(SPOKEN, pool.map(_pitch_range, [folder / file for file in SPOKEN])))
+
+
+def pitch_report(label, spoken, ranges):
+    """Each mood's median range, and the cheering lines that sound flat."""
+    medians = [np.median([ranges[file] for file in SPOKEN if MOOD_OF[file] == mood
+                          and ranges[file] is not None]) for mood in MOODS.values()]
+    cheering = [file for file in SPOKEN if MOOD_OF[file] == "cheering" and ranges[file] is not None]
+    flat = [f'    "{spoken[file]}" {ranges[file]:.1f}' for file in cheering if ranges[file] < FLAT]
+    row = "".join(f"{median:10.1f}" for median in medians)
+    return f"{label:30}{row}  {len(flat):6} of {len(cheering)}", flat
+
+
 def report(label, spoken, heard):
     exact = [letters(said) == letters(got) for said, got in zip(spoken, heard)]
     errors = sum(edits(letters(said).split(), letters(got).split()) for said, got in zip(spoken, heard))
@@ -107,7 +131,7 @@ def main():
     from transformers import pipeline
 
     recogniser = pipeline("automatic-speech-recognition", model=RECOGNISER, device="cpu")
-    rows = []
+    rows, pitches = [], []
     with tempfile.TemporaryDirectory() as temporary:
         for number, source in enumerate(arguments.revision + arguments.voices):
             folder = Path(temporary) / str(number)
@@ -118,14 +142,22 @@ def main():
                 record_voice(source, folder)
                 spoken = SPOKEN
             rows.append(report(source, spoken.values(), hear(recogniser, folder)))
-            print(rows[-1][0], file=sys.stderr, flush=True)
+            pitches.append(pitch_report(source, spoken, pitch_ranges(folder)))
+            print(rows[-1][0], pitches[-1][0], sep="\n", file=sys.stderr, flush=True)
 
     print(f"{'voice':30} word for word  word error rate")
     for row, _ in rows:
         print(row)
+    print(f"\n{'pitch range, semitones':30}{''.join(f'{mood:>10}' for mood in MOODS.values())}"
+          f"  cheering under {FLAT}")
+    for row, _ in pitches:
+        print(row)
     for (row, misses) in rows:
         if misses:
             print(f"\n{row.split()[0]} misses:", *misses, sep="\n")
+    for (row, flat) in pitches:
+        if flat:
+            print(f"\n{row.split()[0]} cheering lines under {FLAT} semitones:", *flat, sep="\n")
     return 0
 
 

@@ -3,7 +3,8 @@
 from voice.speech import Mood
 
 GUIDING = Mood(length=1.05, liveliness=0.55, swing=0.8, semitones=0.5, softness=0)
-CHEERING = Mood(length=0.95, liveliness=0.62, swing=0.9, semitones=1.0, softness=0)
+CHEERING = Mood(length=0.95, liveliness=0.62, swing=0.9, semitones=1.0, softness=0, takes=12,
+                tuneful=True)
 SOOTHING = Mood(length=1.15, liveliness=0.5, swing=0.6, semitones=0, softness=0.3)
 
 LINES = {

@@ -1,14 +1,19 @@
 """Says a line with a neural voice from the model hub, in the mood that the line asks for."""
 
 import functools
+import tempfile
 import zlib
 from dataclasses import dataclass
 from fractions import Fraction
+from pathlib import Path
 
 import numpy as np
 from scipy import signal
 
+from catalogue import VOICE
 from dsp import RATE, fade, gain, highpass, samples
+from inspection import decode, pitch_range
+from mastering import encode, master
 
 DEFAULT_VOICE = "en_US-ljspeech-medium"
 VOICES = "rhasspy/piper-voices"
@@ -17,6 +22,8 @@ SENTENCE_PAUSE = 0.25  # seconds between two sentences of one line
 TAKES = 8  # how many times each line is said, of which the clearest is kept
 # The clearest take is the one of which a small recogniser is surest that it says the line's words.
 LISTENER = "openai/whisper-base"
+# A take is as clear as the clearest when the recogniser finds its words at least half as likely.
+AS_CLEAR = np.log(2)
 LISTENING_RATE = 16000
 QUIET = 0.5  # seconds of silence around a line that is listened to, as in a quiet room
 ONSET = 0.03  # seconds kept before a line grows loud, which hold the start of its first sound
@@ -42,6 +49,10 @@ class Mood:
     swing: float  # how much it varies the lengths of its sounds (its noise width)
     semitones: float  # a small shift of pitch, which also shortens or lengthens the line
     softness: float  # 0 leaves the high range alone, 1 takes most of it away
+    takes: int = TAKES  # how many times each line is said
+    # Of the takes as clear as the clearest, keep the one whose pitch moves most, as a person's
+    # praise does, rather than the clearest.
+    tuneful: bool = False
 
 
 def use_voice(name):
@@ -190,9 +201,32 @@ def _take(text, mood, limit, number):
     return sound
 
 
+def _tune(take):
+    """How far a take's pitch moves in the very file that it would become: the tracker counts
+    whole frames, so where the file's sound starts matters."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = Path(folder) / "take.mp3"
+        encode(master(take, VOICE, loops=False), path, loops=False)
+        return pitch_range(decode(path).mean(axis=1))
+
+
 def speak(text, mood, limit):
-    """The clearest of a few takes, each with chance of its own; the first of equals."""
-    takes = [_take(text, mood, limit, number) for number in range(TAKES)]
+    """The clearest of a few takes, each with chance of its own, or for a tuneful mood the liveliest
+    of the clearest; the first of equals."""
+    takes, hurried = [], None
+    for number in range(mood.takes):
+        try:
+            takes.append(_take(text, mood, limit, number))
+        except ValueError as error:  # this take is too slow to fit; another may be quicker
+            hurried = hurried or error
+    if not takes:
+        raise hurried
     takes = [fade(take - mood.softness * highpass(take, 3500), fall=0.03) for take in takes]
+    if len(takes) == 1:
+        return takes[0]
     plain = text.replace("*", "")
-    return max(takes, key=lambda take: _sureness(take, plain)) if len(takes) > 1 else takes[0]
+    sureness = [_sureness(take, plain) for take in takes]
+    if not mood.tuneful:
+        return takes[int(np.argmax(sureness))]
+    clear = [take for take, sure in zip(takes, sureness) if sure >= max(sureness) - AS_CLEAR]
+    return max(clear, key=_tune)
