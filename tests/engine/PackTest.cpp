@@ -46,8 +46,10 @@ bool propertyList(const path& name) {
 
 using PackTest = EngineTest;
 
-// One line of plain text.
-MATCHER(IsOneLine, "") { return printable(arg) == arg; }
+// One line, with no control character to colour the terminal.
+MATCHER(IsOneLine, "") {
+    return std::ranges::none_of(arg, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; });
+}
 
 TEST_F(PackTest, IsRefusedInOneLineUnlessItHoldsEveryFileThatItsMarkNames) {
     const std::vector<std::string> names{"a.png", "b\xbe.png", "c.png"};
@@ -93,6 +95,7 @@ TEST_F(PackTest, NamesItsFolderAsPlainText) {
     ASSERT_TRUE(makeFolder(folder / "\xbe"));
     const std::pair<path, std::string> cases[] = {
         {"", "an empty folder name holds no pack"},
+        {folder / "andré \\", "there is no folder at " + folder.string() + "/andré \\\\"},
         {folder / "\x1b[31mred\nsecond",
          "there is no folder at " + folder.string() + "/\\x1b[31mred\\x0asecond"},
         {folder / "\xbe", folder.string() + "/\\xbe is not a baked Sunquill pack"},

@@ -153,6 +153,7 @@ TEST(Program, ExitsByWhatHappened) {
         std::string printed;
     } cases[] = {
         {"wait 1.5\nmark the end", "-", 0, "\n1.500 mark the end\n"},
+        {"mark andré \x1b[31m", "-", 0, "\n0.000 mark andré \\x1b[31m\n"},
         {"", "--language fr -", 0, "0.000 host call_multilang 19\n"},
         {"", "--assets " + bareMark.path().string() + " -", 1,
          "0.000 error screeen 2.mp3: missing\n"},

@@ -74,6 +74,8 @@ public final class FullHost {
                     + firstMissing + ": "},
             {empty + "/\u001b[31mred\nsecond", empty.toString(),
                 "there is no folder at " + empty + "/\\x1b[31mred\\x0asecond"},
+            {empty + "/andr\u00e9 \\", empty.toString(),
+                "there is no folder at " + empty + "/andr\u00e9 \\\\"},
             {pack + "\u0000/../", empty.toString(), nul + pack + "\\x00/../"},
             {pack.toString(), empty + "/b\u0000c", nul + empty + "/b\\x00c"}};
         for (String[] pair : cases) {
@@ -106,12 +108,13 @@ public final class FullHost {
         return mark.get(2);
     }
 
-    /** A new surface is refused in one line of plain text that gives the reason. */
+    /** A new surface is refused in one line of text that gives the reason. */
     private static void refuseSurface(String reason) {
         Probe.listenToLog();
         Renderer.nativeInit(Device.WIDTH, Device.HEIGHT);
-        String heard = new String(Probe.heardLog(), StandardCharsets.ISO_8859_1);
-        check(heard.matches("E/sunquill: nativeInit cannot launch the game: [ -~]*\n")
+        String heard = new String(Probe.heardLog(), StandardCharsets.UTF_8);
+        String text = "[^\\p{Cntrl}\\x{80}-\\x{9F}\\x{FFFD}]*";  // no control, and all UTF-8
+        check(heard.matches("E/sunquill: nativeInit cannot launch the game: " + text + "\n")
                         && heard.contains(reason),
                 "refused, as " + reason + ": " + heard);
     }
