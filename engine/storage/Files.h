@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,8 +10,25 @@
 
 namespace engine {
 
-// The whole file, or nothing when it cannot be read.
-std::optional<std::string> readFile(const std::filesystem::path& path);
+// What is read of a file: at most this many bytes, many times the largest of their kind.
+inline constexpr std::size_t kLargestAsset = 16 << 20;  // the pack's largest: 1.2 MB
+inline constexpr std::size_t kLargestList = 1 << 20;    // the mark (25 KB), settings, voices
+
+// A whole file, or why it cannot be had.
+struct FileBytes {
+    std::optional<std::string> bytes;
+    // "missing", "too large (N bytes)", "not a regular file (a FIFO)" or "unreadable (REASON)".
+    std::string problem;
+};
+
+// Reads a regular file of at most `limit` bytes whole, without blocking on one of another kind.
+FileBytes readFile(const std::filesystem::path& path, std::size_t limit);
+
+// What `readFile` says of a file that is not there.
+inline constexpr std::string_view kMissing = "missing";
+
+// "not a regular file (a folder)", and so on: why a file of this type is not read or replaced.
+std::string notARegularFile(std::filesystem::file_type type);
 
 // Makes the folder and those above it, unless they are there. A failure is logged with its cause.
 bool makeFolder(const std::filesystem::path& folder);
@@ -32,7 +50,7 @@ public:
         return writableFolder_ / name;
     }
 
-    // The asset's bytes. A missing one is reported and gives nothing.
+    // The asset's bytes. One that cannot be read is reported, with the reason, and gives nothing.
     std::optional<std::string> readAsset(std::string_view name) const;
 
 private:

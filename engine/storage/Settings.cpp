@@ -27,12 +27,14 @@ std::optional<Settings::Value> valueOf(const nlohmann::json& json) {
 }  // namespace
 
 Settings::Settings() {
-    const auto bytes = readFile(files().writablePath(kFileName));
-    if (!bytes) return;
+    const FileBytes read = readFile(files().writablePath(kFileName), kLargestList);
+    if (read.problem == kMissing) return;
 
-    const auto json = nlohmann::json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+    nlohmann::json json;
+    if (read.bytes) json = nlohmann::json::parse(*read.bytes, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) {
-        logError(std::string(kFileName) + ": damaged, so the defaults are used");
+        const std::string problem = read.bytes ? "damaged" : read.problem;
+        logError(std::string(kFileName) + ": " + problem + ", so the defaults are used");
         changed_ = true;
         return;
     }

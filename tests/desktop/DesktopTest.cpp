@@ -89,7 +89,7 @@ TEST_F(DesktopHostTest, SharingKeepsEveryCopyUnderItsDate) {
     std::vector<std::string> kept;
     for (const auto& copy : std::filesystem::directory_iterator(folder / "new" / "Pictures")) {
         EXPECT_THAT(copy.path().filename(), MatchesRegex("Sunquill [0-9]{4}-[0-9]{2}-.*\\.png"));
-        kept.push_back(readFile(copy).value());
+        kept.push_back(readFile(copy, kLargestAsset).bytes.value());
     }
     EXPECT_THAT(kept, UnorderedElementsAre("first", "second", "third"));
 }

@@ -51,7 +51,8 @@ protected:
 };
 
 TEST(Mp3, IsWholeOnlyWithEveryFrame) {
-    const std::string recorded = readFile(SUNQUILL_PACK_DIR "/CLAP.mp3").value();
+    const std::string recorded =
+        readFile(SUNQUILL_PACK_DIR "/CLAP.mp3", kLargestAsset).bytes.value();
     EXPECT_TRUE(isWholeMp3(recorded));
     for (std::size_t length = 0; length < recorded.size(); ++length) {
         ASSERT_FALSE(isWholeMp3(std::string_view(recorded).substr(0, length))) << length;

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/core/Notifications.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -48,11 +50,48 @@ TEST_F(CoreTest, ABadAssetIsLoggedOnceByName) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("absent.plist"), HasSubstr("broken.plist")));
 }
 
+TEST_F(CoreTest, AReadIsBoundedAndSaysWhyItFailed) {
+    ASSERT_TRUE(writeFile(folder / "three", "abc"));
+    ASSERT_TRUE(writeFile(folder / "huge", ""));
+    std::filesystem::resize_file(folder / "huge", 64LL << 30);
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    const struct {
+        std::filesystem::path file;
+        std::size_t limit;
+        std::string problem;  // empty when it is read
+    } cases[] = {
+        {folder / "three", 3, ""},
+        {folder / "three", 2, "too large (3 bytes)"},
+        {folder / "huge", kLargestAsset, "too large (68719476736 bytes)"},
+        {folder / "absent", 3, "missing"},
+        {folder, 3, "not a regular file (a folder)"},
+        {folder / "fifo", 3, "not a regular file (a FIFO)"},
+        {"/dev/zero", 3, "not a regular file (a device)"},
+        {folder / "three" / "inner", 3, "unreadable (Not a directory)"},
+    };
+    for (const auto& [file, limit, problem] : cases) {
+        const FileBytes read = readFile(file, limit);
+        EXPECT_EQ(read.problem, problem) << file;
+        EXPECT_EQ(read.bytes, problem.empty() ? std::optional<std::string>("abc") : std::nullopt);
+    }
+}
+
+TEST_F(CoreTest, AnAssetThatCannotBeReadIsLoggedWithWhy) {
+    ASSERT_TRUE(writeFile(folder / "Arrow.png", ""));
+    std::filesystem::resize_file(folder / "Arrow.png", 64LL << 30);
+    ASSERT_EQ(mkfifo((folder / "Main_bg.png").c_str(), 0600), 0);
+    for (const char* const name : {"Arrow.png", "Main_bg.png", "Arrow.png"}) {
+        EXPECT_EQ(files().readAsset(name), std::nullopt);
+    }
+    EXPECT_THAT(errors, ElementsAre("Arrow.png: too large (68719476736 bytes)",
+                                    "Main_bg.png: not a regular file (a FIFO)"));
+}
+
 TEST_F(CoreTest, AWriteThatFailsIsReportedAndLeavesTheOldFileWhole) {
     ASSERT_TRUE(writeFile(folder / "kept", "old"));
     std::filesystem::create_symlink("/dev/full", folder / "kept.part");  // a disk with no room
     EXPECT_FALSE(writeFile(folder / "kept", "new"));
-    EXPECT_EQ(readFile(folder / "kept"), "old");
+    EXPECT_EQ(readFile(folder / "kept", 3).bytes, "old");
     EXPECT_THAT(errors, ElementsAre(HasSubstr("kept")));
 }
 

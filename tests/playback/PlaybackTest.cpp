@@ -145,7 +145,8 @@ TEST(Monkey, DoesEverythingThatItMayAndKeepsToItsTime) {
 
 TEST(Program, ExitsByWhatHappened) {
     const playback::TemporaryFolder bareMark, halfPack;
-    ASSERT_TRUE(writeFile(bareMark.path() / kPackMark, packMark({})));
+    ASSERT_TRUE(writeFile(bareMark.path() / kPackMark, packMark({"Arrow.png"})));
+    ASSERT_TRUE(writeFile(bareMark.path() / "Arrow.png", ""));
     const std::string firstMissing = copyHalfPack(halfPack.path());
     const struct {
         std::string script, arguments;
