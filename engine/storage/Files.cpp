@@ -6,8 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <memory>
+#include <random>
 #include <system_error>
 #include <utility>
 
@@ -61,17 +60,54 @@ std::optional<FileBytes> refusal(const struct stat& status, std::size_t limit) {
     return std::nullopt;
 }
 
-struct CloseFile {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, CloseFile>;
+std::error_code lastError() { return {errno, std::generic_category()}; }
 
-std::error_code writeToDisk(const std::filesystem::path& path, std::string_view bytes) {
-    const File file(std::fopen(path.c_str(), "wb"));
-    const bool written =
-        file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1) &&
-        std::fflush(file.get()) == 0 && fsync(fileno(file.get())) == 0;
-    return written ? std::error_code() : std::error_code(errno, std::generic_category());
+// What is in the file's place that is not ours to replace, as `notARegularFile` says it: anything
+// but a regular file or a link, the link itself and never its target.
+std::optional<std::string> occupantOf(const fs::path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0) return std::nullopt;
+    if (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return std::nullopt;
+    return notARegularFile(typeOf(status.st_mode));
+}
+
+// Opens a new file of its own beside the target, created exclusively, so never through a link nor
+// into another's draft, with the permissions that a new file would have been given.
+int openDraft(const fs::path& target, fs::path& draft) {
+    constexpr int kAttempts = 100;
+    std::random_device random;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        draft = target;
+        draft += format(".%08x.part", random());
+        const int file =
+            open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (file >= 0 || errno != EEXIST) return file;
+    }
+    return -1;
+}
+
+std::error_code writeWhole(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        } else if (errno != EINTR) {
+            return lastError();
+        }
+    }
+    return fsync(file) == 0 ? std::error_code() : lastError();
+}
+
+// Writes a draft whole and renames it over the target; a draft that fails is removed.
+std::error_code draftAndRename(const fs::path& target, std::string_view bytes) {
+    fs::path draft;
+    const int file = openDraft(target, draft);
+    if (file < 0) return lastError();
+    std::error_code error = writeWhole(file, bytes);
+    if (close(file) != 0 && !error) error = lastError();
+    if (!error && rename(draft.c_str(), target.c_str()) != 0) error = lastError();
+    if (error) unlink(draft.c_str());
+    return error;
 }
 
 }  // namespace
@@ -123,16 +159,13 @@ FileBytes readFile(const fs::path& path, std::size_t limit) {
     return {std::move(bytes), ""};
 }
 
-bool writeFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path draft = path;
-    draft += ".part";
+bool writeFile(const fs::path& path, std::string_view bytes) {
+    const auto occupant = occupantOf(path);
+    const std::error_code error = occupant ? std::error_code() : draftAndRename(path, bytes);
+    if (!occupant && !error) return true;
 
-    std::error_code error = writeToDisk(draft, bytes);
-    if (!error) std::filesystem::rename(draft, path, error);
-    if (!error) return true;
-
-    logError("cannot write " + printable(path.native()) + ": " + error.message());
-    std::filesystem::remove(draft, error);
+    const std::string reason = occupant ? *occupant + ", so it is left as it is" : error.message();
+    logError("cannot write " + printable(path.native()) + ": " + reason);
     return false;
 }
 

@@ -33,7 +33,9 @@ std::string notARegularFile(std::filesystem::file_type type);
 // Makes the folder and those above it, unless they are there. A failure is logged with its cause.
 bool makeFolder(const std::filesystem::path& folder);
 
-// Writes the file whole or not at all. A failure is logged and leaves the old file as it was.
+// Writes the file whole or not at all, into a new draft of its own beside it that then takes its
+// place. It replaces a regular file or a link (the link, never its target), and refuses anything
+// else, which it leaves as it is. A failure is logged and leaves the old file as it was.
 [[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Logs, once for each name, that an asset cannot be used, in plain text whatever the bytes.

@@ -1,5 +1,10 @@
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <thread>
+
 #include "engine/core/Notifications.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -11,9 +16,21 @@ namespace engine {
 namespace {
 
 using CoreTest = EngineTest;
+using std::filesystem::path;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+
+// What the folder holds, by name, in order.
+std::vector<std::string> namesIn(const path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
 
 TEST_F(CoreTest, APropertyListGivesItsValuesAndFallsBackForTheRest) {
     const auto list = PropertyList::parse(R"(<plist><dict>
@@ -89,10 +106,73 @@ TEST_F(CoreTest, AnAssetThatCannotBeReadIsLoggedWithWhy) {
 
 TEST_F(CoreTest, AWriteThatFailsIsReportedAndLeavesTheOldFileWhole) {
     ASSERT_TRUE(writeFile(folder / "kept", "old"));
-    std::filesystem::create_symlink("/dev/full", folder / "kept.part");  // a disk with no room
-    EXPECT_FALSE(writeFile(folder / "kept", "new"));
+    {
+        const NoRoom noRoom;
+        EXPECT_FALSE(writeFile(folder / "kept", "new"));
+    }
     EXPECT_EQ(readFile(folder / "kept", 3).bytes, "old");
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("kept")));
+    EXPECT_THAT(errors,
+                ElementsAre("cannot write " + (folder / "kept").string() + ": File too large"));
+    EXPECT_THAT(namesIn(folder), ElementsAre("kept"));
+}
+
+// Where the draft once was there may be a link to a file of the user's, or a FIFO.
+TEST_F(CoreTest, EachWriteDraftsIntoANewFileOfItsOwn) {
+    ASSERT_TRUE(writeFile(folder / "mine", "the user's"));
+    std::filesystem::create_symlink(folder / "mine", folder / "settings.json.part");
+    ASSERT_EQ(mkfifo((folder / "picture.png.part").c_str(), 0600), 0);
+    EXPECT_TRUE(writeFile(folder / "settings.json", "{}"));
+    EXPECT_TRUE(writeFile(folder / "picture.png", "png"));
+    EXPECT_EQ(readFile(folder / "mine", kLargestList).bytes, "the user's");
+    EXPECT_EQ(readFile(folder / "settings.json", kLargestList).bytes, "{}");
+    EXPECT_FALSE(is_symlink(folder / "settings.json"));
+    EXPECT_EQ(readFile(folder / "picture.png", kLargestList).bytes, "png");
+    EXPECT_THAT(namesIn(folder), ElementsAre("mine", "picture.png", "picture.png.part",
+                                             "settings.json", "settings.json.part"));
+}
+
+// As two players on one data folder do.
+TEST_F(CoreTest, TwoWritersOfOneFileEachWriteItWhole) {
+    const path file = folder / "Image_Save.png";
+    const std::array<std::string, 2> pictures{std::string(20'000, 'a'), std::string(10'000, 'b')};
+    std::atomic<int> failures = 0;
+    const auto write = [&](const std::string& picture) {
+        for (int time = 0; time < 100; ++time) failures += writeFile(file, picture) ? 0 : 1;
+    };
+    std::thread first(write, pictures[0]);
+    std::thread second(write, pictures[1]);
+    for (int time = 0; time < 200; ++time) {
+        const auto seen = readFile(file, kLargestAsset).bytes;
+        if (seen) {
+            EXPECT_THAT(*seen, AnyOf(pictures[0], pictures[1]));
+        }
+    }
+    first.join();
+    second.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_THAT(namesIn(folder), ElementsAre("Image_Save.png"));
+}
+
+TEST_F(CoreTest, AWriteReplacesOnlyARegularFileOrALinkItself) {
+    ASSERT_TRUE(writeFile(folder / "mine", "the user's"));
+    std::filesystem::create_symlink(folder / "mine", folder / "link");
+    std::filesystem::create_directory(folder / "folder");
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+
+    EXPECT_TRUE(writeFile(folder / "link", "new"));
+    EXPECT_FALSE(writeFile(folder / "folder", "new"));
+    EXPECT_FALSE(writeFile(folder / "fifo", "new"));
+    EXPECT_EQ(readFile(folder / "mine", kLargestList).bytes, "the user's");
+    EXPECT_EQ(readFile(folder / "link", kLargestList).bytes, "new");
+    EXPECT_FALSE(is_symlink(folder / "link"));
+    EXPECT_TRUE(is_directory(folder / "folder"));
+    EXPECT_TRUE(is_fifo(folder / "fifo"));
+    const std::string left = ", so it is left as it is";
+    EXPECT_THAT(errors, ElementsAre("cannot write " + (folder / "folder").string() +
+                                        ": not a regular file (a folder)" + left,
+                                    "cannot write " + (folder / "fifo").string() +
+                                        ": not a regular file (a FIFO)" + left));
+    EXPECT_THAT(namesIn(folder), ElementsAre("fifo", "folder", "link", "mine"));
 }
 
 TEST_F(CoreTest, AFolderThatCannotBeMadeOrWrittenToIsNamedAsPlainText) {
