@@ -44,6 +44,9 @@ void DesktopHost::keepDatedCopy(const std::string& savedPicture) const {
         return engine::logError(savedPicture + ": " + read.problem + ", so it cannot be shared");
     }
 
+    if (user_.picturesFolder.empty()) {
+        return engine::logError("HOME names no absolute folder, so no snapshot is kept");
+    }
     if (!engine::makeFolder(user_.picturesFolder)) return;
     const fs::path copy = unusedDatedName(user_.picturesFolder);
     if (engine::writeFile(copy, *read.bytes)) {

@@ -48,8 +48,11 @@ public:
     void setWritableFolder(std::filesystem::path folder) { writableFolder_ = std::move(folder); }
 
     std::filesystem::path assetPath(std::string_view name) const { return assetFolder_ / name; }
+    // Without one the game keeps nothing: it neither reads nor writes a file of its own.
+    bool hasWritableFolder() const { return !writableFolder_.empty(); }
+    // Empty without a writable folder, so that nothing is ever written beside the program.
     std::filesystem::path writablePath(std::string_view name) const {
-        return writableFolder_ / name;
+        return hasWritableFolder() ? writableFolder_ / name : std::filesystem::path();
     }
 
     // The asset's bytes. One that cannot be read is reported, with the reason, and gives nothing.

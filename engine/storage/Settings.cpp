@@ -27,6 +27,7 @@ std::optional<Settings::Value> valueOf(const nlohmann::json& json) {
 }  // namespace
 
 Settings::Settings() {
+    if (!files().hasWritableFolder()) return;
     const FileBytes read = readFile(files().writablePath(kFileName), kLargestList);
     if (read.problem == kMissing) return;
 
@@ -50,7 +51,7 @@ void Settings::set(std::string_view key, Value value) {
 }
 
 bool Settings::flush() {
-    if (!changed_) return true;
+    if (!changed_ || !files().hasWritableFolder()) return true;
 
     auto json = nlohmann::json::object();
     for (const auto& entry : values_) {

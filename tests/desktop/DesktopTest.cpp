@@ -142,6 +142,49 @@ TEST(Player, SaysWhyItCannotMakeItsFolderAndPlaysOn) {
     EXPECT_TRUE(player.run());
 }
 
+TEST(User, KeepsTheDataInAnAbsoluteFolderOnly) {
+    const struct {
+        const char *dataHome, *home, *pictures;
+        std::filesystem::path data, picturesFolder;
+    } cases[] = {
+        {"/data", "/home/a", "/home/a/Bilder", "/data/sunquill", "/home/a/Bilder"},
+        {nullptr, "/home/a", nullptr, "/home/a/.local/share/sunquill", "/home/a/Pictures"},
+        {"rel", "/home/a", "Bilder", "/home/a/.local/share/sunquill", "/home/a/Pictures"},
+        {"", "", nullptr, "", ""},
+        {"rel", "rel", nullptr, "", ""},
+        {"/data", "", nullptr, "/data/sunquill", ""},
+    };
+    for (const auto& [dataHome, home, pictures, data, picturesFolder] : cases) {
+        const User user = User::of("de_AT.UTF-8", dataHome, home, pictures);
+        EXPECT_EQ(user.language, "de");
+        EXPECT_EQ(user.dataFolder, data) << home;
+        EXPECT_EQ(user.picturesFolder, picturesFolder) << home;
+    }
+}
+
+TEST(Player, WithNoFolderForItsDataPlaysWithoutSavingAndSaysSo) {
+    ASSERT_TRUE(playback::OffscreenContext().makeCurrent());
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    const playback::TemporaryFolder started;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(started.path());
+    Window window(/*fullscreen=*/false);
+    ASSERT_EQ(window.failure(), "");
+
+    testing::internal::CaptureStderr();
+    {
+        Player player(window, SUNQUILL_PACK_DIR, {});
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+        EXPECT_TRUE(player.run());
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "sunquill: neither XDG_DATA_HOME nor HOME names an absolute folder, so nothing is "
+              "saved\n");
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_empty(started.path()));
+}
+
 TEST(Player, SaysInOneLineWhatItLacks) {
     const playback::TemporaryFolder halfPack;
     const std::string firstMissing = sunquill::copyHalfPack(halfPack.path());
