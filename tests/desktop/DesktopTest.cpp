@@ -256,5 +256,20 @@ TEST(Play, AnswersHelpBeforeBuildingAndAsThePlayerDoes) {
     }
 }
 
+// So does ./test, in its own words, and its copy without the installer beside it builds nothing.
+TEST(TestCommand, AnswersHelpBeforeBuilding) {
+    const playback::TemporaryFolder copy;
+    std::filesystem::copy(std::filesystem::path(SUNQUILL_SOURCE_DIR) / "test", copy.path());
+    for (const char* const arguments : {"--help", "-h", "--sanitize --help", "-R Maze -h"}) {
+        const auto help = sunquill::runInShell("'" + (copy.path() / "test").string() + "' " +
+                                               arguments + " </dev/null");
+        EXPECT_EQ(help.status, 0) << arguments;
+        EXPECT_THAT(help.output, AllOf(StartsWith("Installs what is missing"),
+                                       HasSubstr("./test --tidy"), Not(HasSubstr("#"))))
+            << arguments;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(copy.path()), {}), 1);
+}
+
 }  // namespace
 }  // namespace desktop

@@ -167,6 +167,8 @@ TEST(Program, ExitsByWhatHappened) {
         {"", "no-such-script", 2, "no-such-script"},
         {"", "/", 2, "line 1"},
         {"", "--seed x -", 2, "not a seed"},
+        {"", "-h", 0, "Usage: sunquill-playback "},
+        {"", "--help", 0, "Usage: sunquill-playback "},
         {"", "--hop -", 2, "'--hop'\nsunquill-playback: try --help\n"},
         {"", "''", 2, "sunquill-playback: cannot open an empty file name\n"},
         {"", "--data " + bareMark.path().string() + "/sunquill.pack/data -", 1,
