@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <optional>
@@ -21,7 +22,7 @@ struct Lead {
     std::size_t length;
     unsigned char low, high;  // the second byte
 };
-inline constexpr Lead kLeads[] = {
+inline constexpr std::array<Lead, 9> kLeads{{
     {0xC2, 0xC2, 2, 0xA0, 0xBF},  // from U+00A0, as U+0080..U+009F are the C1 controls
     {0xC3, 0xDF, 2, 0x80, 0xBF},  // to U+07FF
     {0xE0, 0xE0, 3, 0xA0, 0xBF},  // from U+0800, as a shorter form is overlong
@@ -31,7 +32,7 @@ inline constexpr Lead kLeads[] = {
     {0xF0, 0xF0, 4, 0x90, 0xBF},  // from U+10000
     {0xF1, 0xF3, 4, 0x80, 0xBF},  // U+40000..U+FFFFF
     {0xF4, 0xF4, 4, 0x80, 0x8F},  // to U+10FFFF
-};
+}};
 
 // The length of the printable character that starts the bytes, or 0 where none does.
 inline std::size_t characterLength(std::string_view bytes) {

@@ -10,8 +10,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kMarkName(kPackMark);
-constexpr std::string_view kRebuild = ": rebuild it with ./play";
+// "its sunquill.pack PROBLEM: rebuild it with ./play"
+std::string markProblem(std::string_view problem) {
+    return "its " + std::string(kPackMark) + " " + std::string(problem) +
+           ": rebuild it with ./play";
+}
 
 // Whether the name could be that of a file in the pack's own folder, and of no other.
 bool isOwnName(std::string_view name) {
@@ -22,31 +25,30 @@ bool isOwnName(std::string_view name) {
 // Why the mark does not list the pack's files as `packMark` writes them, as the end of a
 // sentence; nothing when it does, and then `names` holds them.
 std::optional<std::string> readMark(std::string_view mark, std::vector<std::string>& names) {
-    const std::string stale = "its " + kMarkName +
-                              " does not list its files (one baked by an older Sunquill does not)" +
-                              std::string(kRebuild);
-    if (!mark.starts_with(kPackMarkOpening)) return stale;
+    const auto stale = [] {
+        return markProblem("does not list its files (one baked by an older Sunquill does not)");
+    };
+    if (!mark.starts_with(kPackMarkOpening)) return stale();
     mark.remove_prefix(kPackMarkOpening.size());
     const std::string_view digits = mark.substr(0, mark.find(' '));
     const auto count = parseNumber<std::size_t>(digits);
-    if (!count) return stale;
+    if (!count) return stale();
     mark.remove_prefix(digits.size());
 
-    const std::string damaged = "its " + kMarkName + " is damaged" + std::string(kRebuild);
-    if (!mark.starts_with(kPackMarkClosing) || mark.find('\r') != mark.npos) return damaged;
+    if (!mark.starts_with(kPackMarkClosing) || mark.find('\r') != mark.npos) {
+        return markProblem("is damaged");
+    }
     mark.remove_prefix(kPackMarkClosing.size());
     for (std::size_t end; (end = mark.find('\n')) != std::string_view::npos;) {
         names.emplace_back(mark.substr(0, end));
         mark.remove_prefix(end + 1);
     }
-    if (!mark.empty() || names.size() != *count) return damaged;
-    if (names.empty()) return "its " + kMarkName + " lists no file" + std::string(kRebuild);
+    if (!mark.empty() || names.size() != *count) return markProblem("is damaged");
+    if (names.empty()) return markProblem("lists no file");
     for (const std::string& name : names) {
-        if (name.empty())
-            return "its " + kMarkName + " lists an empty name" + std::string(kRebuild);
+        if (name.empty()) return markProblem("lists an empty name");
         if (!isOwnName(name)) {
-            return "its " + kMarkName + " lists " + printable(name) +
-                   ", which is no file of its own folder" + std::string(kRebuild);
+            return markProblem("lists " + printable(name) + ", which is no file of its own folder");
         }
     }
     return std::nullopt;
@@ -79,10 +81,12 @@ std::optional<std::string> packProblem(const fs::path& folder) {
     if (!is_directory(folder, error)) return "there is no folder at " + name;
     const FileBytes mark = readFile(folder / kPackMark, kLargestList);
     if (mark.problem == kMissing) {
-        return name + " is not a baked Sunquill pack, as it has no " + kMarkName +
+        return name + " is not a baked Sunquill pack, as it has no " + std::string(kPackMark) +
                ": build it with ./play, or name the right folder";
     }
-    if (!mark.bytes) return name + " cannot be played, as its " + kMarkName + " is " + mark.problem;
+    if (!mark.bytes) {
+        return name + " cannot be played, as its " + std::string(kPackMark) + " is " + mark.problem;
+    }
     if (const auto lacking = lack(folder, *mark.bytes)) {
         return name + " is not a whole Sunquill pack, as " + *lacking;
     }

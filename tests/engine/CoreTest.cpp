@@ -188,13 +188,13 @@ TEST_F(CoreTest, AFolderThatCannotBeMadeOrWrittenToIsNamedAsPlainText) {
 TEST_F(CoreTest, PrintableTextKeepsEveryLanguageAndEscapesWhatIsNoText) {
     const std::pair<std::string, std::string> cases[] = {
         {"/home/andré/Держи/海 م 😀", "/home/andré/Держи/海 م 😀"},
-        {std::string("tab\tline\nDEL\x7f nul\0", 18), "tab\\x09line\\x0aDEL\\x7f nul\\x00"},
+        {std::string("tab\tline\nDEL\x7f nul\0", 18), R"(tab\x09line\x0aDEL\x7f nul\x00)"},
         {"C1 \xc2\x85 \xc2\x9f, space \xc2\xa0", "C1 \\xc2\\x85 \\xc2\\x9f, space \xc2\xa0"},
         {"not an escape: \\x41", "not an escape: \\\\x41"},
         {"cut \xc3", "cut \\xc3"},
         {"lone \xa9 and \xbe", "lone \\xa9 and \\xbe"},
-        {"overlong \xc0\xaf \xe0\x80\xaf", "overlong \\xc0\\xaf \\xe0\\x80\\xaf"},
-        {"surrogate \xed\xa0\x80", "surrogate \\xed\\xa0\\x80"},
+        {"overlong \xc0\xaf \xe0\x80\xaf", R"(overlong \xc0\xaf \xe0\x80\xaf)"},
+        {"surrogate \xed\xa0\x80", R"(surrogate \xed\xa0\x80)"},
         {"last \xf4\x8f\xbf\xbf, beyond \xf4\x90\x80\x80",
          "last \xf4\x8f\xbf\xbf, beyond \\xf4\\x90\\x80\\x80"},
     };
