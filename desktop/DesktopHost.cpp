@@ -38,12 +38,18 @@ std::optional<std::string> DesktopHost::call(const engine::HostCall& call) {
 }
 
 void DesktopHost::keepDatedCopy(const std::string& savedPicture) const {
-    const auto bytes = engine::readFile(engine::files().writablePath(savedPicture));
-    if (!bytes) return engine::logError(savedPicture + ": missing, so it cannot be shared");
+    const auto read =
+        engine::readFile(engine::files().writablePath(savedPicture), engine::kLargestAsset);
+    if (!read.bytes) {
+        return engine::logError(savedPicture + ": " + read.problem + ", so it cannot be shared");
+    }
 
+    if (user_.picturesFolder.empty()) {
+        return engine::logError("HOME names no absolute folder, so no snapshot is kept");
+    }
     if (!engine::makeFolder(user_.picturesFolder)) return;
     const fs::path copy = unusedDatedName(user_.picturesFolder);
-    if (engine::writeFile(copy, *bytes)) {
+    if (engine::writeFile(copy, *read.bytes)) {
         engine::logDebug("Kept " + engine::printable(copy.native()));
     }
 }

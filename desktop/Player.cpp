@@ -6,6 +6,7 @@
 #include "desktop/FrameClock.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/DeviceBackend.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
 
@@ -26,7 +27,11 @@ Player::Player(Window& window, const std::filesystem::path& assetFolder, const U
       runtime_({assetFolder, user.dataFolder, &host_}),
       application_(std::make_unique<sunquill::GameApplication>()) {
     // Without the folder the game still plays, but keeps nothing.
-    engine::makeFolder(user.dataFolder);
+    if (user.dataFolder.empty()) {
+        logError("neither XDG_DATA_HOME nor HOME names an absolute folder, so nothing is saved");
+    } else {
+        makeFolder(user.dataFolder);
+    }
     snd_lib_error_set_handler(ignoreAlsaComplaint);
     audio().setBackend(openSoundDevice());
     application_->applicationDidFinishLaunching();

@@ -30,7 +30,7 @@ void phase3_paint_view::takePicture() {
     picture->paint(*stickers);
     picture->end();
     savedImage = Texture::create(picture->readImage());
-    if (!picture->saveAsPng(files().writablePath(kSavedPicture))) {
+    if (!files().hasWritableFolder() || !picture->saveAsPng(files().writablePath(kSavedPicture))) {
         logDebug("The painting is shown without having been saved");
     }
 }

@@ -66,6 +66,7 @@ void SettingPanel::takeSnapshot() {
 
 // Draws the level at its full size, without its controls or the hint, between two frames.
 bool SettingPanel::savePictureOfLevel() {
+    if (!files().hasWritableFolder()) return false;  // the game keeps nothing
     LevelScene& subject = level();
     std::vector<Node*> controls;
     if (globals().snapshotFlags.any()) controls = subject.snapshotHiddenNodes();

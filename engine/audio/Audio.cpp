@@ -45,7 +45,9 @@ bool Audio::isPlayable(std::string_view file) {
 bool Audio::isVoice(std::string_view file) {
     if (!voices_) {
         voices_.emplace();
-        std::istringstream list(readFile(files().assetPath(kVoiceList)).value_or(""));
+        const FileBytes read = readFile(files().assetPath(kVoiceList), kLargestList);
+        if (!read.bytes && read.problem != kMissing) reportBadAsset(kVoiceList, read.problem);
+        std::istringstream list(read.bytes.value_or(""));
         for (std::string name; std::getline(list, name);) voices_->insert(name);
     }
     return voices_->contains(file);

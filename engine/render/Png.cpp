@@ -112,7 +112,7 @@ std::optional<std::string> encodePng(const Image& image) {
 }
 
 std::optional<Image> loadPng(const std::filesystem::path& path) {
-    const auto bytes = readFile(path);
+    const auto bytes = readFile(path, kLargestAsset).bytes;
     return bytes ? decodePng(*bytes) : std::nullopt;
 }
 

@@ -27,12 +27,15 @@ std::optional<Settings::Value> valueOf(const nlohmann::json& json) {
 }  // namespace
 
 Settings::Settings() {
-    const auto bytes = readFile(files().writablePath(kFileName));
-    if (!bytes) return;
+    if (!files().hasWritableFolder()) return;
+    const FileBytes read = readFile(files().writablePath(kFileName), kLargestList);
+    if (read.problem == kMissing) return;
 
-    const auto json = nlohmann::json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+    nlohmann::json json;
+    if (read.bytes) json = nlohmann::json::parse(*read.bytes, nullptr, /*allow_exceptions=*/false);
     if (!json.is_object()) {
-        logError(std::string(kFileName) + ": damaged, so the defaults are used");
+        const std::string problem = read.bytes ? "damaged" : read.problem;
+        logError(std::string(kFileName) + ": " + problem + ", so the defaults are used");
         changed_ = true;
         return;
     }
@@ -48,7 +51,7 @@ void Settings::set(std::string_view key, Value value) {
 }
 
 bool Settings::flush() {
-    if (!changed_) return true;
+    if (!changed_ || !files().hasWritableFolder()) return true;
 
     auto json = nlohmann::json::object();
     for (const auto& entry : values_) {

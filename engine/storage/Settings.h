@@ -27,6 +27,7 @@ public:
     void set(std::string_view key, Value value);
 
     // Writes the changes, if any. After a failure, which is logged, the old file is still whole.
+    // Without a writable folder the values hold for this run only.
     bool flush();
 
 private:

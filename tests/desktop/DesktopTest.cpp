@@ -89,7 +89,7 @@ TEST_F(DesktopHostTest, SharingKeepsEveryCopyUnderItsDate) {
     std::vector<std::string> kept;
     for (const auto& copy : std::filesystem::directory_iterator(folder / "new" / "Pictures")) {
         EXPECT_THAT(copy.path().filename(), MatchesRegex("Sunquill [0-9]{4}-[0-9]{2}-.*\\.png"));
-        kept.push_back(readFile(copy).value());
+        kept.push_back(readFile(copy, kLargestAsset).bytes.value());
     }
     EXPECT_THAT(kept, UnorderedElementsAre("first", "second", "third"));
 }
@@ -140,6 +140,49 @@ TEST(Player, SaysWhyItCannotMakeItsFolderAndPlaysOn) {
     SDL_Event quit{.type = SDL_QUIT};
     SDL_PushEvent(&quit);
     EXPECT_TRUE(player.run());
+}
+
+TEST(User, KeepsTheDataInAnAbsoluteFolderOnly) {
+    const struct {
+        const char *dataHome, *home, *pictures;
+        std::filesystem::path data, picturesFolder;
+    } cases[] = {
+        {"/data", "/home/a", "/home/a/Bilder", "/data/sunquill", "/home/a/Bilder"},
+        {nullptr, "/home/a", nullptr, "/home/a/.local/share/sunquill", "/home/a/Pictures"},
+        {"rel", "/home/a", "Bilder", "/home/a/.local/share/sunquill", "/home/a/Pictures"},
+        {"", "", nullptr, "", ""},
+        {"rel", "rel", nullptr, "", ""},
+        {"/data", "", nullptr, "/data/sunquill", ""},
+    };
+    for (const auto& [dataHome, home, pictures, data, picturesFolder] : cases) {
+        const User user = User::of("de_AT.UTF-8", dataHome, home, pictures);
+        EXPECT_EQ(user.language, "de");
+        EXPECT_EQ(user.dataFolder, data) << home;
+        EXPECT_EQ(user.picturesFolder, picturesFolder) << home;
+    }
+}
+
+TEST(Player, WithNoFolderForItsDataPlaysWithoutSavingAndSaysSo) {
+    ASSERT_TRUE(playback::OffscreenContext().makeCurrent());
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    const playback::TemporaryFolder started;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(started.path());
+    Window window(/*fullscreen=*/false);
+    ASSERT_EQ(window.failure(), "");
+
+    testing::internal::CaptureStderr();
+    {
+        Player player(window, SUNQUILL_PACK_DIR, {});
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+        EXPECT_TRUE(player.run());
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "sunquill: neither XDG_DATA_HOME nor HOME names an absolute folder, so nothing is "
+              "saved\n");
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_empty(started.path()));
 }
 
 TEST(Player, SaysInOneLineWhatItLacks) {
@@ -211,6 +254,21 @@ TEST(Play, AnswersHelpBeforeBuildingAndAsThePlayerDoes) {
         EXPECT_NE(play.status, 0) << arguments;
         EXPECT_THAT(play.output, Not(HasSubstr("Usage:"))) << arguments;
     }
+}
+
+// So does ./test, in its own words, and its copy without the installer beside it builds nothing.
+TEST(TestCommand, AnswersHelpBeforeBuilding) {
+    const playback::TemporaryFolder copy;
+    std::filesystem::copy(std::filesystem::path(SUNQUILL_SOURCE_DIR) / "test", copy.path());
+    for (const char* const arguments : {"--help", "-h", "--sanitize --help", "-R Maze -h"}) {
+        const auto help = sunquill::runInShell("'" + (copy.path() / "test").string() + "' " +
+                                               arguments + " </dev/null");
+        EXPECT_EQ(help.status, 0) << arguments;
+        EXPECT_THAT(help.output, AllOf(StartsWith("Installs what is missing"),
+                                       HasSubstr("./test --tidy"), Not(HasSubstr("#"))))
+            << arguments;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(copy.path()), {}), 1);
 }
 
 }  // namespace

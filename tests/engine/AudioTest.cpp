@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <thread>
@@ -51,7 +52,8 @@ protected:
 };
 
 TEST(Mp3, IsWholeOnlyWithEveryFrame) {
-    const std::string recorded = readFile(SUNQUILL_PACK_DIR "/CLAP.mp3").value();
+    const std::string recorded =
+        readFile(SUNQUILL_PACK_DIR "/CLAP.mp3", kLargestAsset).bytes.value();
     EXPECT_TRUE(isWholeMp3(recorded));
     for (std::size_t length = 0; length < recorded.size(); ++length) {
         ASSERT_FALSE(isWholeMp3(std::string_view(recorded).substr(0, length))) << length;
@@ -95,6 +97,15 @@ TEST_F(AudioTest, WithoutADeviceBadFilesAreStillLoggedOnceByName) {
         audio().playMusic("absent.mp3");
     }
     EXPECT_THAT(errors, ElementsAre(StartsWith("cut.mp3"), StartsWith("absent.mp3")));
+}
+
+TEST_F(AudioTest, AListOfVoicesThatCannotBeReadIsLoggedAndTheSoundsPlayOn) {
+    addFile("good.mp3", silentMp3(3));
+    ASSERT_EQ(mkfifo((folder / "voices.txt").c_str(), 0600), 0);
+    openDevice("no-such-driver");
+    EXPECT_NE(audio().playEffect("good.mp3"), kNoEffect);
+    EXPECT_NE(audio().playEffect("good.mp3"), kNoEffect);
+    EXPECT_THAT(errors, ElementsAre("voices.txt: not a regular file (a FIFO)"));
 }
 
 TEST_F(AudioTest, TheDeviceFollowsIdsVolumesAndPauses) {

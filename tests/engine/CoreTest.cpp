@@ -1,5 +1,13 @@
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <thread>
+
 #include "engine/core/Notifications.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PropertyList.h"
 #include "tests/engine/EngineTest.h"
@@ -8,9 +16,21 @@ namespace engine {
 namespace {
 
 using CoreTest = EngineTest;
+using std::filesystem::path;
+using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
+
+// What the folder holds, by name, in order.
+std::vector<std::string> namesIn(const path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
 
 TEST_F(CoreTest, APropertyListGivesItsValuesAndFallsBackForTheRest) {
     const auto list = PropertyList::parse(R"(<plist><dict>
@@ -47,12 +67,112 @@ TEST_F(CoreTest, ABadAssetIsLoggedOnceByName) {
     EXPECT_THAT(errors, ElementsAre(HasSubstr("absent.plist"), HasSubstr("broken.plist")));
 }
 
+TEST_F(CoreTest, AReadIsBoundedAndSaysWhyItFailed) {
+    ASSERT_TRUE(writeFile(folder / "three", "abc"));
+    ASSERT_TRUE(writeFile(folder / "huge", ""));
+    std::filesystem::resize_file(folder / "huge", 64LL << 30);
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    const struct {
+        std::filesystem::path file;
+        std::size_t limit;
+        std::string problem;  // empty when it is read
+    } cases[] = {
+        {folder / "three", 3, ""},
+        {folder / "three", 2, "too large (3 bytes)"},
+        {folder / "huge", kLargestAsset, "too large (68719476736 bytes)"},
+        {folder / "absent", 3, "missing"},
+        {folder, 3, "not a regular file (a folder)"},
+        {folder / "fifo", 3, "not a regular file (a FIFO)"},
+        {"/dev/zero", 3, "not a regular file (a device)"},
+        {folder / "three" / "inner", 3, "unreadable (Not a directory)"},
+    };
+    for (const auto& [file, limit, problem] : cases) {
+        const FileBytes read = readFile(file, limit);
+        EXPECT_EQ(read.problem, problem) << file;
+        EXPECT_EQ(read.bytes, problem.empty() ? std::optional<std::string>("abc") : std::nullopt);
+    }
+}
+
+TEST_F(CoreTest, AnAssetThatCannotBeReadIsLoggedWithWhy) {
+    ASSERT_TRUE(writeFile(folder / "Arrow.png", ""));
+    std::filesystem::resize_file(folder / "Arrow.png", 64LL << 30);
+    ASSERT_EQ(mkfifo((folder / "Main_bg.png").c_str(), 0600), 0);
+    for (const char* const name : {"Arrow.png", "Main_bg.png", "Arrow.png"}) {
+        EXPECT_EQ(files().readAsset(name), std::nullopt);
+    }
+    EXPECT_THAT(errors, ElementsAre("Arrow.png: too large (68719476736 bytes)",
+                                    "Main_bg.png: not a regular file (a FIFO)"));
+}
+
 TEST_F(CoreTest, AWriteThatFailsIsReportedAndLeavesTheOldFileWhole) {
     ASSERT_TRUE(writeFile(folder / "kept", "old"));
-    std::filesystem::create_symlink("/dev/full", folder / "kept.part");  // a disk with no room
-    EXPECT_FALSE(writeFile(folder / "kept", "new"));
-    EXPECT_EQ(readFile(folder / "kept"), "old");
-    EXPECT_THAT(errors, ElementsAre(HasSubstr("kept")));
+    {
+        const NoRoom noRoom;
+        EXPECT_FALSE(writeFile(folder / "kept", "new"));
+    }
+    EXPECT_EQ(readFile(folder / "kept", 3).bytes, "old");
+    EXPECT_THAT(errors,
+                ElementsAre("cannot write " + (folder / "kept").string() + ": File too large"));
+    EXPECT_THAT(namesIn(folder), ElementsAre("kept"));
+}
+
+// Where the draft once was there may be a link to a file of the user's, or a FIFO.
+TEST_F(CoreTest, EachWriteDraftsIntoANewFileOfItsOwn) {
+    ASSERT_TRUE(writeFile(folder / "mine", "the user's"));
+    std::filesystem::create_symlink(folder / "mine", folder / "settings.json.part");
+    ASSERT_EQ(mkfifo((folder / "picture.png.part").c_str(), 0600), 0);
+    EXPECT_TRUE(writeFile(folder / "settings.json", "{}"));
+    EXPECT_TRUE(writeFile(folder / "picture.png", "png"));
+    EXPECT_EQ(readFile(folder / "mine", kLargestList).bytes, "the user's");
+    EXPECT_EQ(readFile(folder / "settings.json", kLargestList).bytes, "{}");
+    EXPECT_FALSE(is_symlink(folder / "settings.json"));
+    EXPECT_EQ(readFile(folder / "picture.png", kLargestList).bytes, "png");
+    EXPECT_THAT(namesIn(folder), ElementsAre("mine", "picture.png", "picture.png.part",
+                                             "settings.json", "settings.json.part"));
+}
+
+// As two players on one data folder do.
+TEST_F(CoreTest, TwoWritersOfOneFileEachWriteItWhole) {
+    const path file = folder / "Image_Save.png";
+    const std::array<std::string, 2> pictures{std::string(20'000, 'a'), std::string(10'000, 'b')};
+    std::atomic<int> failures = 0;
+    const auto write = [&](const std::string& picture) {
+        for (int time = 0; time < 100; ++time) failures += writeFile(file, picture) ? 0 : 1;
+    };
+    std::thread first(write, pictures[0]);
+    std::thread second(write, pictures[1]);
+    for (int time = 0; time < 200; ++time) {
+        const auto seen = readFile(file, kLargestAsset).bytes;
+        if (seen) {
+            EXPECT_THAT(*seen, AnyOf(pictures[0], pictures[1]));
+        }
+    }
+    first.join();
+    second.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_THAT(namesIn(folder), ElementsAre("Image_Save.png"));
+}
+
+TEST_F(CoreTest, AWriteReplacesOnlyARegularFileOrALinkItself) {
+    ASSERT_TRUE(writeFile(folder / "mine", "the user's"));
+    std::filesystem::create_symlink(folder / "mine", folder / "link");
+    std::filesystem::create_directory(folder / "folder");
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+
+    EXPECT_TRUE(writeFile(folder / "link", "new"));
+    EXPECT_FALSE(writeFile(folder / "folder", "new"));
+    EXPECT_FALSE(writeFile(folder / "fifo", "new"));
+    EXPECT_EQ(readFile(folder / "mine", kLargestList).bytes, "the user's");
+    EXPECT_EQ(readFile(folder / "link", kLargestList).bytes, "new");
+    EXPECT_FALSE(is_symlink(folder / "link"));
+    EXPECT_TRUE(is_directory(folder / "folder"));
+    EXPECT_TRUE(is_fifo(folder / "fifo"));
+    const std::string left = ", so it is left as it is";
+    EXPECT_THAT(errors, ElementsAre("cannot write " + (folder / "folder").string() +
+                                        ": not a regular file (a folder)" + left,
+                                    "cannot write " + (folder / "fifo").string() +
+                                        ": not a regular file (a FIFO)" + left));
+    EXPECT_THAT(namesIn(folder), ElementsAre("fifo", "folder", "link", "mine"));
 }
 
 TEST_F(CoreTest, AFolderThatCannotBeMadeOrWrittenToIsNamedAsPlainText) {
@@ -63,6 +183,22 @@ TEST_F(CoreTest, AFolderThatCannotBeMadeOrWrittenToIsNamedAsPlainText) {
     const std::string shown = folder.string() + "/file/\\x1b[31mred\\x0asecond";
     EXPECT_THAT(errors, ElementsAre(StartsWith("cannot make " + shown + ": Not a directory"),
                                     StartsWith("cannot write " + shown + "/settings.json: ")));
+}
+
+TEST_F(CoreTest, PrintableTextKeepsEveryLanguageAndEscapesWhatIsNoText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/home/andré/Держи/海 م 😀", "/home/andré/Держи/海 م 😀"},
+        {std::string("tab\tline\nDEL\x7f nul\0", 18), R"(tab\x09line\x0aDEL\x7f nul\x00)"},
+        {"C1 \xc2\x85 \xc2\x9f, space \xc2\xa0", "C1 \\xc2\\x85 \\xc2\\x9f, space \xc2\xa0"},
+        {"not an escape: \\x41", "not an escape: \\\\x41"},
+        {"cut \xc3", "cut \\xc3"},
+        {"lone \xa9 and \xbe", "lone \\xa9 and \\xbe"},
+        {"overlong \xc0\xaf \xe0\x80\xaf", R"(overlong \xc0\xaf \xe0\x80\xaf)"},
+        {"surrogate \xed\xa0\x80", R"(surrogate \xed\xa0\x80)"},
+        {"last \xf4\x8f\xbf\xbf, beyond \xf4\x90\x80\x80",
+         "last \xf4\x8f\xbf\xbf, beyond \\xf4\\x90\\x80\\x80"},
+    };
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(printable(bytes), text) << text;
 }
 
 TEST_F(CoreTest, AFailedAssertionIsLoggedAndCarriesOn) {

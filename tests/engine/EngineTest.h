@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +36,27 @@ protected:
                          if (level == LogLevel::error) errors.emplace_back(text);
                      }}};
     Scene* const scene = Scene::create();
+};
+
+// A disk with no room: while it lasts, writing to a file fails with "File too large".
+class NoRoom {
+public:
+    NoRoom() : ignoring_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit none = saved_;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    NoRoom(const NoRoom&) = delete;
+    NoRoom& operator=(const NoRoom&) = delete;
+    ~NoRoom() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, ignoring_);
+    }
+
+private:
+    void (*ignoring_)(int);
+    rlimit saved_{};
 };
 
 }  // namespace engine

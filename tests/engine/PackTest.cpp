@@ -1,6 +1,8 @@
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "engine/audio/Audio.h"
@@ -46,27 +48,38 @@ bool propertyList(const path& name) {
 
 using PackTest = EngineTest;
 
-// One line of plain text.
-MATCHER(IsOneLine, "") { return printable(arg) == arg; }
+// One line, with no control character to colour the terminal.
+MATCHER(IsOneLine, "") {
+    return std::ranges::none_of(arg, [](unsigned char byte) { return byte < ' ' || byte == 0x7F; });
+}
 
 TEST_F(PackTest, IsRefusedInOneLineUnlessItHoldsEveryFileThatItsMarkNames) {
     const std::vector<std::string> names{"a.png", "b\xbe.png", "c.png"};
     const std::string mark = packMark(names);
     const std::string stale = "does not list its files (one baked by an older Sunquill does not)";
+    const std::string damaged = "its sunquill.pack is damaged: rebuild it with ./play";
+    const std::string foreign = ", which is no file of its own folder: rebuild it with ./play";
+    ASSERT_TRUE(writeFile(folder / "beside", ""));
     const struct {
         std::optional<std::string> mark;
         std::vector<std::string> files;
         std::string refusal;  // empty when it is whole
     } cases[] = {
         {mark, names, ""},
-        {packMark({}), {}, ""},
         {mark, {"a.png", "c.png"}, "is not a whole Sunquill pack, as it lacks b\\xbe.png: "},
         {mark, {}, "lacks a.png"},
-        {mark.substr(0, mark.size() - 1), names, stale},
-        {mark.substr(0, mark.find("c.png")), names, stale},
-        {mark + "d.png\n", names, stale},
         {"Sunquill's pictures, sounds, skeletons and texts, baked.\n", names, stale},
         {"", names, stale},
+        {mark.substr(0, mark.size() - 1), names, damaged},
+        {mark.substr(0, mark.find("c.png")), names, damaged},
+        {mark + "d.png\n", names, damaged},
+        {packMark({"a.png\r"}), {"a.png\r"}, damaged},
+        {packMark({}), {}, "its sunquill.pack lists no file: "},
+        {packMark({"a.png", ""}), {"a.png"}, "its sunquill.pack lists an empty name: "},
+        {packMark({"../beside"}), {}, "its sunquill.pack lists ../beside" + foreign},
+        {packMark({"/etc/passwd"}), {}, "lists /etc/passwd" + foreign},
+        {packMark({"."}), {}, "lists ." + foreign},
+        {packMark({".."}), {}, "lists .." + foreign},
         {std::nullopt, names, "is not a baked Sunquill pack, as it has no sunquill.pack"},
     };
     int number = 0;
@@ -89,10 +102,43 @@ TEST_F(PackTest, IsRefusedInOneLineUnlessItHoldsEveryFileThatItsMarkNames) {
     }
 }
 
+// Nothing is read that is not a regular file, nor more of a file than a mark could hold.
+TEST_F(PackTest, IsRefusedInOneLineForAMarkOrFileThatIsNoPlainFile) {
+    const auto odd = [this](const char* name, const std::function<void(const path&)>& make) {
+        const path pack = folder / name;
+        std::filesystem::create_directory(pack);
+        EXPECT_TRUE(writeFile(pack / kPackMark, packMark({"a.png", "b.png"})));
+        EXPECT_TRUE(writeFile(pack / "a.png", ""));
+        make(pack);
+        return pack;
+    };
+    const std::pair<path, std::string> cases[] = {
+        {odd("folder", [](const path& pack) { create_directory(pack / "b.png"); }),
+         "is not a whole Sunquill pack, as its b.png is not a regular file (a folder): "},
+        {odd("fifo", [](const path& pack) { mkfifo((pack / "b.png").c_str(), 0600); }),
+         "its b.png is not a regular file (a FIFO): "},
+        {odd("device", [](const path& pack) { create_symlink("/dev/zero", pack / "b.png"); }),
+         "its b.png is not a regular file (a device): "},
+        {odd("huge mark", [](const path& pack) { resize_file(pack / kPackMark, 64LL << 30); }),
+         "cannot be played, as its sunquill.pack is too large (68719476736 bytes)"},
+        {odd("fifo mark",
+             [](const path& pack) {
+                 std::filesystem::remove(pack / kPackMark);
+                 mkfifo((pack / kPackMark).c_str(), 0600);
+             }),
+         "cannot be played, as its sunquill.pack is not a regular file (a FIFO)"},
+    };
+    for (const auto& [pack, refusal] : cases) {
+        EXPECT_THAT(packProblem(pack),
+                    Optional(AllOf(StartsWith(pack.string()), HasSubstr(refusal), IsOneLine())));
+    }
+}
+
 TEST_F(PackTest, NamesItsFolderAsPlainText) {
     ASSERT_TRUE(makeFolder(folder / "\xbe"));
     const std::pair<path, std::string> cases[] = {
         {"", "an empty folder name holds no pack"},
+        {folder / "andré \\", "there is no folder at " + folder.string() + "/andré \\\\"},
         {folder / "\x1b[31mred\nsecond",
          "there is no folder at " + folder.string() + "/\\x1b[31mred\\x0asecond"},
         {folder / "\xbe", folder.string() + "/\\xbe is not a baked Sunquill pack"},
@@ -109,7 +155,7 @@ TEST_F(PackTest, TheBuiltPackIsWholeAndItsMarkNamesEveryFile) {
         if (file.path().filename() != kPackMark) names.push_back(file.path().filename());
     }
     std::ranges::sort(names);
-    EXPECT_EQ(readFile(path(SUNQUILL_PACK_DIR) / kPackMark), packMark(names));
+    EXPECT_EQ(readFile(path(SUNQUILL_PACK_DIR) / kPackMark, kLargestList).bytes, packMark(names));
     EXPECT_EQ(packProblem(SUNQUILL_PACK_DIR), std::nullopt);
 }
 

@@ -212,7 +212,8 @@ TEST_F(ParticleSystemTest, EverySystemOfThePackShowsSomething) {
     int systems = 0;
     for (const auto& entry : std::filesystem::directory_iterator(SUNQUILL_PACK_DIR)) {
         if (entry.path().extension() != ".plist") continue;
-        if (readFile(entry)->find("<key>emitters</key>") == std::string::npos) continue;
+        if (readFile(entry, kLargestAsset).bytes->find("<key>emitters</key>") == std::string::npos)
+            continue;
         ++systems;
         ParticleSystem* const system =
             scene->addChild(ParticleSystem::create(entry.path().filename().string()));

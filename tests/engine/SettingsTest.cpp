@@ -1,5 +1,9 @@
 #include "engine/storage/Settings.h"
 
+#include <sys/stat.h>
+
+#include <functional>
+
 #include "engine/storage/Files.h"
 #include "tests/engine/EngineTest.h"
 
@@ -54,16 +58,51 @@ TEST_F(SettingsTest, AFailedWriteIsReportedLeavesTheOldFileAndIsTriedAgain) {
     settings().set("language", 1);
     ASSERT_TRUE(settings().flush());
 
-    const std::filesystem::path obstacle = file.string() + ".part";
-    std::filesystem::create_directories(obstacle / "full");
     settings().set("language", 2);
-    EXPECT_FALSE(settings().flush());
+    {
+        const NoRoom noRoom;
+        EXPECT_FALSE(settings().flush());
+    }
     EXPECT_THAT(errors, ElementsAre(HasSubstr("settings.json")));
     EXPECT_EQ(Settings().getInt("language"), 1);
 
-    std::filesystem::remove_all(obstacle);
     EXPECT_TRUE(settings().flush());
     EXPECT_EQ(Settings().getInt("language"), 2);
+}
+
+// As a damaged file is, and what is no regular file is never replaced.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsNamedWithWhyAndReadsAsTheDefaults) {
+    const struct {
+        std::function<void()> make;
+        std::string problem;
+    } cases[] = {
+        {[this] { mkfifo(file.c_str(), 0600); }, "not a regular file (a FIFO)"},
+        {[this] { std::filesystem::create_directory(file); }, "not a regular file (a folder)"},
+        {[this] {
+             ASSERT_TRUE(writeFile(file, "{}"));
+             std::filesystem::resize_file(file, 2 << 20);
+         },
+         "too large (2097152 bytes)"},
+    };
+    for (const auto& [make, problem] : cases) {
+        std::filesystem::remove_all(file);
+        make();
+        errors.clear();
+        Settings stored;
+        EXPECT_EQ(stored.getInt("language", 7), 7);
+        stored.set("language", 2);
+        const bool isRegular = is_regular_file(file);
+        EXPECT_EQ(stored.flush(), isRegular);
+
+        std::vector<Matcher<const std::string&>> said{"settings.json: " + problem +
+                                                      ", so the defaults are used"};
+        if (!isRegular) {
+            said.emplace_back("cannot write " + file.string() + ": " + problem +
+                              ", so it is left as it is");
+        }
+        EXPECT_THAT(errors, ElementsAreArray(said));
+        EXPECT_EQ(is_regular_file(file), isRegular);
+    }
 }
 
 }  // namespace

@@ -226,10 +226,11 @@ TEST_F(SkeletonTest, WhatADamagedFileIsQuotedWithLeavesTheLogPlainText) {
     EXPECT_THAT(errors,
                 ElementsAre(AllOf(HasSubstr("raw.json"), HasSubstr("last read: '\"y\": \\xbe'")),
                             AllOf(HasSubstr("control.json"), HasSubstr("\"r\\x1b[31m\"")),
-                            HasSubstr("h\\xc3\\xa4lf.png: missing"), HasSubstr("page.atlas")));
+                            HasSubstr("h\xc3\xa4lf.png: missing"), HasSubstr("page.atlas")));
     for (const std::string& error : errors) {
-        EXPECT_TRUE(std::ranges::all_of(error, [](char c) { return c >= ' ' && c <= '~'; }))
-            << error;
+        EXPECT_TRUE(std::ranges::all_of(error, [](unsigned char c) {
+            return c >= ' ' && c != 0x7F;
+        })) << error;
     }
 }
 

@@ -16,7 +16,7 @@ TEST(FuzzCases, NoneBreaksItsReader) {
         const Sandbox sandbox;
         for (const auto& file : std::filesystem::directory_iterator(folder)) {
             std::cout << file << '\n' << std::flush;  // names the culprit, should it crash
-            target(sandbox, engine::readFile(file).value());
+            target(sandbox, engine::readFile(file, engine::kLargestAsset).bytes.value());
         }
     }
 }

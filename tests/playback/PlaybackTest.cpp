@@ -145,7 +145,8 @@ TEST(Monkey, DoesEverythingThatItMayAndKeepsToItsTime) {
 
 TEST(Program, ExitsByWhatHappened) {
     const playback::TemporaryFolder bareMark, halfPack;
-    ASSERT_TRUE(writeFile(bareMark.path() / kPackMark, packMark({})));
+    ASSERT_TRUE(writeFile(bareMark.path() / kPackMark, packMark({"Arrow.png"})));
+    ASSERT_TRUE(writeFile(bareMark.path() / "Arrow.png", ""));
     const std::string firstMissing = copyHalfPack(halfPack.path());
     const struct {
         std::string script, arguments;
@@ -153,6 +154,7 @@ TEST(Program, ExitsByWhatHappened) {
         std::string printed;
     } cases[] = {
         {"wait 1.5\nmark the end", "-", 0, "\n1.500 mark the end\n"},
+        {"mark andré \x1b[31m", "-", 0, "\n0.000 mark andré \\x1b[31m\n"},
         {"", "--language fr -", 0, "0.000 host call_multilang 19\n"},
         {"", "--assets " + bareMark.path().string() + " -", 1,
          "0.000 error screeen 2.mp3: missing\n"},
@@ -165,6 +167,8 @@ TEST(Program, ExitsByWhatHappened) {
         {"", "no-such-script", 2, "no-such-script"},
         {"", "/", 2, "line 1"},
         {"", "--seed x -", 2, "not a seed"},
+        {"", "-h", 0, "Usage: sunquill-playback "},
+        {"", "--help", 0, "Usage: sunquill-playback "},
         {"", "--hop -", 2, "'--hop'\nsunquill-playback: try --help\n"},
         {"", "''", 2, "sunquill-playback: cannot open an empty file name\n"},
         {"", "--data " + bareMark.path().string() + "/sunquill.pack/data -", 1,

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -22,6 +23,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Pack.h"
 #include "engine/storage/Settings.h"
 #include "tools/playback/Script.h"
 
@@ -120,7 +122,8 @@ std::string atlasOfAllPictures() {
     nlohmann::json atlas{{"pages", {"White_square1.png"}}};
     for (const auto& file : std::filesystem::directory_iterator(SUNQUILL_PACK_DIR)) {
         if (file.path().extension() != ".atlas") continue;
-        const auto pictures = nlohmann::json::parse(readFile(file).value()).at("pictures");
+        const auto pictures =
+            nlohmann::json::parse(readFile(file, kLargestAsset).bytes.value()).at("pictures");
         for (const auto& picture : pictures.items()) {
             atlas["pictures"][picture.key()] = {0, 0, 2, 2, 0, 0};
         }
@@ -137,7 +140,8 @@ void skeleton(const Sandbox& sandbox, std::string_view bytes) {
 
 void atlas(const Sandbox& sandbox, std::string_view bytes) {
     sandbox.put("subject.atlas", bytes);
-    sandbox.put("subject.json", readFile(SUNQUILL_PACK_DIR "/orange_Butterfly.json").value());
+    sandbox.put("subject.json",
+                readFile(SUNQUILL_PACK_DIR "/orange_Butterfly.json", kLargestAsset).bytes.value());
     animateSubject(sandbox);
 }
 
@@ -182,6 +186,13 @@ void storedSettings(const Sandbox& sandbox, std::string_view bytes) {
     require(settings().flush() && Settings().getInt("written") == 7, "a setting is kept");
 }
 
+void mark(const Sandbox& sandbox, std::string_view bytes) {
+    sandbox.put(kPackMark, bytes);
+    const std::string problem = packProblem(sandbox.setup().assetFolder).value_or("");
+    const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7F; };
+    require(std::ranges::none_of(problem, isControl), "a pack is refused in one line");
+}
+
 void script(const Sandbox& /*sandbox*/, std::string_view bytes) {
     constexpr int kMostFrames = 600;
     struct OutOfTime {};
@@ -217,6 +228,7 @@ Target findTarget(std::string_view name) {
         {"fonts", fonts},
         {"translations", translations},
         {"settings", storedSettings},
+        {"mark", mark},
         {"script", script},
     };
     const auto found = kTargets.find(name);

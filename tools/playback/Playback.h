@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Text.h"
 #include "engine/host/Application.h"
 #include "engine/host/Runtime.h"
 #include "tools/playback/Event.h"
@@ -76,7 +77,8 @@ public:
     // Draws the scene as it stands into a PNG. A failure is an error event.
     bool shot(const std::filesystem::path& file);
 
-    void mark(std::string text) { record(Event::Kind::mark, std::move(text)); }
+    // As plain text, so that the line that it prints stays one line.
+    void mark(std::string_view text) { record(Event::Kind::mark, engine::printable(text)); }
 
     static long framesIn(double seconds);
     long frameCount() const { return frames_; }

@@ -34,7 +34,7 @@ Plays the game on a virtual 60 Hz clock, with no window. SCRIPT is a file, or - 
 
 Prints "TIME sound FILE", "TIME music FILE", "TIME host METHOD [ARGUMENT]" and "TIME error TEXT".
 Exits with 0; with 1 after any error line; with 2 for a script that it cannot read, or an
-asset folder that is not a whole baked pack.
+asset folder that is not a whole baked pack. -h or --help prints this.
 )";
 
 void say(std::string_view line) { std::cerr << "sunquill-playback: " << line << '\n'; }
@@ -94,7 +94,7 @@ int main(int count, char** arguments) {
     arguments[0] = name.data();
 
     PlaybackOptions options;
-    for (int key; (key = getopt_long(count, arguments, "", kOptions.data(), nullptr)) != -1;) {
+    for (int key; (key = getopt_long(count, arguments, "h", kOptions.data(), nullptr)) != -1;) {
         switch (key) {
             case 's': {
                 const auto seed = engine::parseNumber<std::uint32_t>(optarg);

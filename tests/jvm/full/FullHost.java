@@ -5,6 +5,7 @@ import static org.sunquill.test.Device.surfaceX;
 import static org.sunquill.test.Device.surfaceY;
 
 import java.io.IOException;
+import java.io.RandomAccessFile;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
@@ -62,6 +63,14 @@ public final class FullHost {
         Path empty = Files.createTempDirectory("sunquill-empty-");
         Path half = Files.createTempDirectory("sunquill-half-");
         String firstMissing = copyHalfPack(pack, half);
+        Path huge = Files.createTempDirectory("sunquill-huge-");
+        try (var mark = new RandomAccessFile(huge.resolve("sunquill.pack").toFile(), "rw")) {
+            mark.setLength(64L << 30);
+        }
+        Path beyond = Files.createTempDirectory("sunquill-beyond-");
+        String outside = "../" + half.getFileName() + "/sunquill.pack";
+        Files.writeString(beyond.resolve("sunquill.pack"), "Sunquill's pictures, sounds, skeletons"
+                + " and texts, baked: 1 files, each named below.\n" + outside + "\n");
         check(Probe.createContext(), "there is an offscreen GL context");
         String noFolders = "nativeSetFolders must first name the pack and a writable folder";
         String nul = "nativeSetFolders was given a folder whose name holds U+0000: ";
@@ -74,6 +83,12 @@ public final class FullHost {
                     + firstMissing + ": "},
             {empty + "/\u001b[31mred\nsecond", empty.toString(),
                 "there is no folder at " + empty + "/\\x1b[31mred\\x0asecond"},
+            {empty + "/andr\u00e9 \\", empty.toString(),
+                "there is no folder at " + empty + "/andr\u00e9 \\\\"},
+            {huge.toString(), empty.toString(),
+                huge + " cannot be played, as its sunquill.pack is too large (68719476736 bytes)"},
+            {beyond.toString(), empty.toString(), beyond + " is not a whole Sunquill pack, as its "
+                    + "sunquill.pack lists " + outside + ", which is no file of its own folder"},
             {pack + "\u0000/../", empty.toString(), nul + pack + "\\x00/../"},
             {pack.toString(), empty + "/b\u0000c", nul + empty + "/b\\x00c"}};
         for (String[] pair : cases) {
@@ -95,6 +110,10 @@ public final class FullHost {
             for (Path file : copied.toList()) Files.delete(file);
         }
         Files.delete(half);
+        for (Path folder : List.of(huge, beyond)) {
+            Files.delete(folder.resolve("sunquill.pack"));
+            Files.delete(folder);
+        }
         Probe.destroyContext();
     }
 
@@ -106,12 +125,13 @@ public final class FullHost {
         return mark.get(2);
     }
 
-    /** A new surface is refused in one line of plain text that gives the reason. */
+    /** A new surface is refused in one line of text that gives the reason. */
     private static void refuseSurface(String reason) {
         Probe.listenToLog();
         Renderer.nativeInit(Device.WIDTH, Device.HEIGHT);
-        String heard = new String(Probe.heardLog(), StandardCharsets.ISO_8859_1);
-        check(heard.matches("E/sunquill: nativeInit cannot launch the game: [ -~]*\n")
+        String heard = new String(Probe.heardLog(), StandardCharsets.UTF_8);
+        String text = "[^\\p{Cntrl}\\x{80}-\\x{9F}\\x{FFFD}]*";  // no control, and all UTF-8
+        check(heard.matches("E/sunquill: nativeInit cannot launch the game: " + text + "\n")
                         && heard.contains(reason),
                 "refused, as " + reason + ": " + heard);
     }
