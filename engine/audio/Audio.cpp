@@ -35,11 +35,11 @@ EffectId Audio::startEffect(std::string_view file, bool loops) {
 bool Audio::isPlayable(std::string_view file) {
     if (const auto known = playable_.find(file); known != playable_.end()) return known->second;
 
-    const auto bytes = files().readAsset(file);
-    const bool whole = bytes && isWholeMp3(*bytes);
-    if (bytes && !whole) reportBadAsset(file, "damaged MP3");
-    playable_.emplace(file, whole);
-    return whole;
+    // The device reads the file again each time that it decodes it, and says so if it cannot.
+    const FileBytes read = readWholeMp3(files().assetPath(file));
+    if (!read.bytes) reportBadAsset(file, read.problem);
+    playable_.emplace(file, read.bytes.has_value());
+    return read.bytes.has_value();
 }
 
 bool Audio::isVoice(std::string_view file) {

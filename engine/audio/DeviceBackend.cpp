@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -46,7 +47,8 @@ private:
     bool open_;
 };
 
-// Hands every request to a thread of its own, in order, so that no frame waits for a decoder.
+// Hands every request to a thread of its own, in order, so that no frame waits for a file or a
+// decoder.
 class DeviceBackend final : public AudioBackend {
 public:
     // SDL only tidies up by itself after threads of its own.
@@ -55,49 +57,52 @@ public:
     bool isOpen() const { return device_.isOpen(); }
 
     void playEffect(const Effect& effect) override {
-        reportUndecodable();
-        worker_.post([this, effect] {
-            if (!mixer_.playEffect(effect)) noteUndecodable(effect.file);
-        });
+        post([this, effect] { note(effect.file, mixer_.playEffect(effect)); });
     }
     void stopEffect(EffectId id) override {
-        worker_.post([this, id] { mixer_.stopEffect(id); });
+        post([this, id] { mixer_.stopEffect(id); });
     }
     void stopAllEffects() override {
-        worker_.post([] { Mix_HaltChannel(kEveryChannel); });
+        post([] { Mix_HaltChannel(kEveryChannel); });
     }
     void setEffectsVolume(float volume) override {
-        worker_.post([volume] { Mix_Volume(kEveryChannel, mixerVolume(volume)); });
+        post([volume] { Mix_Volume(kEveryChannel, mixerVolume(volume)); });
     }
 
     void playMusic(const std::filesystem::path& file) override {
-        worker_.post([this, file] {
-            if (!mixer_.playMusic(file)) noteUndecodable(file);
-        });
+        post([this, file] { note(file, mixer_.playMusic(file)); });
     }
-    void setMusicPaused(bool paused) override {
-        worker_.post(paused ? Mix_PauseMusic : Mix_ResumeMusic);
-    }
+    void setMusicPaused(bool paused) override { post(paused ? Mix_PauseMusic : Mix_ResumeMusic); }
     void setMusicVolume(float volume) override {
-        worker_.post([volume] { Mix_VolumeMusic(mixerVolume(volume)); });
+        post([volume] { Mix_VolumeMusic(mixerVolume(volume)); });
     }
 
 private:
-    // The log belongs to the game's thread, which collects these with its next effect.
-    void noteUndecodable(const std::filesystem::path& file) {
-        const std::scoped_lock lock(mutex_);
-        undecodable_.push_back(file.filename());
+    struct Problem {
+        std::string file;
+        std::string reason;
+    };
+
+    // The log belongs to the game's thread, which collects what the worker found with each request.
+    void post(std::function<void()> job) {
+        reportProblems();
+        worker_.post(std::move(job));
     }
-    void reportUndecodable() {
+    void note(const std::filesystem::path& file, Mixer::Problem problem) {
+        if (!problem) return;
         const std::scoped_lock lock(mutex_);
-        for (const std::string& name : undecodable_) reportBadAsset(name, "cannot be decoded");
-        undecodable_.clear();
+        problems_.push_back({file.filename(), std::move(*problem)});
+    }
+    void reportProblems() {
+        const std::scoped_lock lock(mutex_);
+        for (const auto& [file, reason] : problems_) reportBadAsset(file, reason);
+        problems_.clear();
     }
 
     Device device_;
     Mixer mixer_;  // the worker's alone
     std::mutex mutex_;
-    std::vector<std::string> undecodable_;
+    std::vector<Problem> problems_;
     Worker worker_;  // last, so that it has ended before the rest goes
 };
 

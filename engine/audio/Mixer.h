@@ -1,13 +1,14 @@
 #pragma once
 
-#include <SDL_mixer.h>
-
 #include <array>
 #include <filesystem>
 #include <list>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/Decoding.h"
 
 namespace engine {
 
@@ -16,9 +17,12 @@ class Mixer {
 public:
     static constexpr int kChannelCount = 16;
 
-    // These two are false when the file cannot be decoded. Music is decoded as it plays.
-    bool playEffect(const Effect& effect);
-    bool playMusic(const std::filesystem::path& file);
+    // Why a file cannot be played: "not a regular file (a FIFO)", "cannot be decoded" and so on.
+    using Problem = std::optional<std::string>;
+
+    // Each reads the file whenever it has to decode it. Music is decoded as it plays.
+    Problem playEffect(const Effect& effect);
+    Problem playMusic(const std::filesystem::path& file);
 
     void stopEffect(EffectId id);
 
@@ -29,7 +33,8 @@ private:
         Chunk chunk;
     };
 
-    Chunk load(const std::filesystem::path& file);
+    Chunk cached(const std::filesystem::path& file);
+    void cache(const std::filesystem::path& file, const Chunk& chunk);
     void forgetEndedEffects();
 
     std::list<Decoded> cache_;  // the effects that were played most recently, the latest first
@@ -37,7 +42,8 @@ private:
     std::array<Effect, kChannelCount> effects_;
     // Keeps what is playing alive when the cache lets go of it.
     std::array<Chunk, kChannelCount> chunks_;
-    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music_{nullptr, Mix_FreeMusic};
+    std::string musicBytes_;  // what the music streams from, so it goes after the music
+    MusicStream music_{nullptr, Mix_FreeMusic};
 };
 
 }  // namespace engine

@@ -94,4 +94,10 @@ bool isWholeMp3(std::string_view bytes) {
     return frames > promised;
 }
 
+FileBytes readWholeMp3(const std::filesystem::path& file) {
+    FileBytes read = readFile(file, kLargestAsset);
+    if (read.bytes && !isWholeMp3(*read.bytes)) return {std::nullopt, "damaged MP3"};
+    return read;
+}
+
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/audio/Audio.h"
 
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <thread>
@@ -148,6 +150,39 @@ TEST_F(AudioTest, AVoiceOutlastsAFloodOfEffectsAndTheCache) {
     audio().setEffectsVolume(0);
     ASSERT_TRUE(eventually([] { return Mix_Volume(-1, -1) == 0; }));
     EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+// The device reads a sound again whenever it decodes it, as it does once the cache has let it go,
+// and through the same bounded read: what is then in its place is named, and the sound plays on.
+TEST_F(AudioTest, TheDeviceReadsASoundAgainAndNamesWhatTookItsPlace) {
+    addFile("SUNQUILL.mp3", silentMp3(3000));  // more than the cache holds
+    addFile("music.mp3", silentMp3(40));
+    addFile("click.mp3", silentMp3(4));
+    openDevice("dummy");
+    audio().playEffect("SUNQUILL.mp3");
+    audio().playMusic("music.mp3");
+    ASSERT_TRUE(eventually([] { return Mix_Playing(-1) == 1 && Mix_PlayingMusic(); }));
+
+    for (const char* const name : {"SUNQUILL.mp3", "music.mp3"}) {
+        const std::filesystem::path file = folder / name;
+        ASSERT_TRUE(std::filesystem::remove(file));
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    }
+    audio().stopAllEffects();
+    ASSERT_TRUE(eventuallyPlaying(0));
+    audio().playEffect("SUNQUILL.mp3");
+    audio().playMusic("music.mp3");
+    audio().loopEffect("click.mp3");
+    EXPECT_TRUE(eventuallyPlaying(1));
+    EXPECT_FALSE(Mix_PlayingMusic());
+
+    audio().setEffectsVolume(1);  // the game's next request brings what the device found
+    EXPECT_THAT(errors, ElementsAre("SUNQUILL.mp3: not a regular file (a FIFO)",
+                                    "music.mp3: not a regular file (a FIFO)"));
+    // A device that opened a FIFO would wait for a writer for ever, and so would its end.
+    for (const char* const name : {"SUNQUILL.mp3", "music.mp3"}) {
+        close(open((folder / name).c_str(), O_WRONLY | O_NONBLOCK));
+    }
 }
 
 }  // namespace

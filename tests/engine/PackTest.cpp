@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/Decoding.h"
 #include "engine/audio/DeviceBackend.h"
 #include "engine/core/Text.h"
 #include "engine/particles/ParticleSystem.h"
@@ -33,8 +34,8 @@ bool picture(const path& name) {
 
 // The device decodes in its own time, so its decoder is asked here as well.
 bool sound(const path& name) {
-    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> decoded(
-        Mix_LoadWAV(files().assetPath(name.string()).c_str()), Mix_FreeChunk);
+    const auto bytes = files().readAsset(name.string());
+    const DecodedEffect decoded = decodeEffect(bytes.value_or(""));
     return decoded && decoded->alen > 0 && audio().playEffect(name.string()) != kNoEffect;
 }
 

@@ -1,9 +1,10 @@
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "Classes/kit/FloodFill.h"
 #include "Classes/shell/demoClass.h"
+#include "engine/audio/Decoding.h"
 #include "engine/audio/DeviceBackend.h"
+#include "engine/audio/Mp3.h"
 #include "engine/storage/Files.h"
 #include "tests/bedroom/BedroomPlayer.h"
 #include "tools/bench/Probes.h"
@@ -38,7 +39,8 @@ Figures probeSounds() {
     // One after the other: the decoder must not be used here while the audio thread uses it.
     Samples asking, decoding;
     for (const auto& file : effects) {
-        decoding.add(timeOf([&] { Mix_FreeChunk(Mix_LoadWAV(file.c_str())); }));
+        const std::string bytes = readWholeMp3(file).bytes.value();
+        decoding.add(timeOf([&] { decodeEffect(bytes); }));
     }
     for (const auto& file : effects) {
         asking.add(timeOf([&] { audio().playEffect(file.filename().string()); }));
