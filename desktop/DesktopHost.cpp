@@ -1,6 +1,7 @@
 #include "desktop/DesktopHost.h"
 
 #include <ctime>
+#include <functional>
 #include <iomanip>
 #include <sstream>
 
@@ -13,19 +14,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "Sunquill 2031-07-04 16.05.09.png", with a number added if that name is taken.
-fs::path unusedDatedName(const fs::path& folder) {
+// "Sunquill 2031-07-04 16.05.09.png", and from the second copy on "Sunquill 2031-07-04 16.05.09
+// (2).png" and so on.
+std::function<fs::path(int)> datedNames(const fs::path& folder) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     std::ostringstream stem;
     stem << std::put_time(localtime_r(&now, &local), "Sunquill %Y-%m-%d %H.%M.%S");
-
-    fs::path name = folder / (stem.str() + ".png");
-    std::error_code error;
-    for (int copy = 2; fs::exists(name, error); ++copy) {
-        name = folder / engine::format("%s (%d).png", stem.str().c_str(), copy);
-    }
-    return name;
+    return [folder, stem = stem.str()](int copy) {
+        return folder /
+               (copy == 1 ? stem + ".png" : engine::format("%s (%d).png", stem.c_str(), copy));
+    };
 }
 
 }  // namespace
@@ -48,9 +47,8 @@ void DesktopHost::keepDatedCopy(const std::string& savedPicture) const {
         return engine::logError("HOME names no absolute folder, so no snapshot is kept");
     }
     if (!engine::makeFolder(user_.picturesFolder)) return;
-    const fs::path copy = unusedDatedName(user_.picturesFolder);
-    if (engine::writeFile(copy, *read.bytes)) {
-        engine::logDebug("Kept " + engine::printable(copy.native()));
+    if (const auto copy = engine::writeNewFile(datedNames(user_.picturesFolder), *read.bytes)) {
+        engine::logDebug("Kept " + engine::printable(copy->native()));
     }
 }
 

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <functional>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -17,6 +19,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// What a draft adds to the name of the file that it is for: eight hex digits of its own.
+constexpr const char* kDraftSuffix = ".%08x.part";
 
 // Closes the file that it holds.
 class Descriptor {
@@ -71,16 +76,23 @@ std::optional<std::string> occupantOf(const fs::path& path) {
     return notARegularFile(typeOf(status.st_mode));
 }
 
+// The permissions of the regular file at the path, which its successor keeps.
+std::optional<mode_t> permissionsOf(const fs::path& path) {
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+}
+
 // Opens a new file of its own beside the target, created exclusively, so never through a link nor
-// into another's draft, with the permissions that a new file would have been given.
-int openDraft(const fs::path& target, fs::path& draft) {
+// into another's draft.
+int openDraft(const fs::path& target, fs::path& draft, mode_t permissions) {
     constexpr int kAttempts = 100;
     std::random_device random;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         draft = target;
-        draft += format(".%08x.part", random());
+        draft += format(kDraftSuffix, random());
         const int file =
-            open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, permissions);
         if (file >= 0 || errno != EEXIST) return file;
     }
     return -1;
@@ -98,16 +110,28 @@ std::error_code writeWhole(int file, std::string_view bytes) {
     return fsync(file) == 0 ? std::error_code() : lastError();
 }
 
-// Writes a draft whole and renames it over the target; a draft that fails is removed.
-std::error_code draftAndRename(const fs::path& target, std::string_view bytes) {
+// Gives a draft that has been written whole its place.
+using Landing = std::function<std::error_code(const fs::path& draft)>;
+
+// Writes a draft beside the target whole and lands it; a draft that fails is removed. Without
+// `kept` permissions it has those that a new file is given.
+std::error_code draftAndLand(const fs::path& target, std::string_view bytes,
+                             std::optional<mode_t> kept, const Landing& land) {
+    constexpr mode_t kNewFile = 0666;  // less what the umask takes away
     fs::path draft;
-    const int file = openDraft(target, draft);
+    const int file = openDraft(target, draft, kept.value_or(kNewFile));
     if (file < 0) return lastError();
-    std::error_code error = writeWhole(file, bytes);
+    // The umask may have taken away some of what is kept.
+    std::error_code error =
+        kept && fchmod(file, *kept) != 0 ? lastError() : writeWhole(file, bytes);
     if (close(file) != 0 && !error) error = lastError();
-    if (!error && rename(draft.c_str(), target.c_str()) != 0) error = lastError();
+    if (!error) error = land(draft);
     if (error) unlink(draft.c_str());
     return error;
+}
+
+void logWriteFailure(const fs::path& path, const std::string& reason) {
+    logError("cannot write " + printable(path.native()) + ": " + reason);
 }
 
 }  // namespace
@@ -160,13 +184,31 @@ FileBytes readFile(const fs::path& path, std::size_t limit) {
 }
 
 bool writeFile(const fs::path& path, std::string_view bytes) {
-    const auto occupant = occupantOf(path);
-    const std::error_code error = occupant ? std::error_code() : draftAndRename(path, bytes);
-    if (!occupant && !error) return true;
+    if (const auto occupant = occupantOf(path)) {
+        logWriteFailure(path, *occupant + ", so it is left as it is");
+        return false;
+    }
+    const std::error_code error = draftAndLand(path, bytes, permissionsOf(path), [&](auto& draft) {
+        return rename(draft.c_str(), path.c_str()) == 0 ? std::error_code() : lastError();
+    });
+    if (error) logWriteFailure(path, error.message());
+    return !error;
+}
 
-    const std::string reason = occupant ? *occupant + ", so it is left as it is" : error.message();
-    logError("cannot write " + printable(path.native()) + ": " + reason);
-    return false;
+std::optional<fs::path> writeNewFile(const std::function<fs::path(int)>& nameOf,
+                                     std::string_view bytes) {
+    int copy = 1;
+    fs::path name = nameOf(copy);
+    const std::error_code error = draftAndLand(name, bytes, std::nullopt, [&](auto& draft) {
+        while (renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) != 0) {
+            if (errno != EEXIST) return lastError();
+            name = nameOf(++copy);
+        }
+        return std::error_code();
+    });
+    if (!error) return name;
+    logWriteFailure(name, error.message());
+    return std::nullopt;
 }
 
 bool makeFolder(const std::filesystem::path& folder) {

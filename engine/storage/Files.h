@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,9 +35,16 @@ std::string notARegularFile(std::filesystem::file_type type);
 bool makeFolder(const std::filesystem::path& folder);
 
 // Writes the file whole or not at all, into a new draft of its own beside it that then takes its
-// place. It replaces a regular file or a link (the link, never its target), and refuses anything
-// else, which it leaves as it is. A failure is logged and leaves the old file as it was.
+// place, with the permissions of the regular file that it replaces. It replaces a regular file or a
+// link (the link, never its target), and refuses anything else, which it leaves as it is. A failure
+// is logged and leaves the old file as it was.
 [[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view bytes);
+
+// Writes a new file whole, under the first of `nameOf(1)`, `nameOf(2)` and so on that no file has
+// taken, and never in place of one that took its name meanwhile. Gives the name, or logs why not.
+std::optional<std::filesystem::path> writeNewFile(
+    const std::function<std::filesystem::path(int copy)>& nameOf, std::string_view bytes);
+
 
 // Logs, once for each name, that an asset cannot be used, in plain text whatever the bytes.
 void reportBadAsset(std::string_view name, std::string_view reason);

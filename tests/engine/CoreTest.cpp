@@ -22,16 +22,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-// What the folder holds, by name, in order.
-std::vector<std::string> namesIn(const path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename());
-    }
-    std::ranges::sort(names);
-    return names;
-}
-
 TEST_F(CoreTest, APropertyListGivesItsValuesAndFallsBackForTheRest) {
     const auto list = PropertyList::parse(R"(<plist><dict>
         <key>names</key><array><string>a &amp; b</string><string/></array>
@@ -173,6 +163,50 @@ TEST_F(CoreTest, AWriteReplacesOnlyARegularFileOrALinkItself) {
                                     "cannot write " + (folder / "fifo").string() +
                                         ": not a regular file (a FIFO)" + left));
     EXPECT_THAT(namesIn(folder), ElementsAre("fifo", "folder", "link", "mine"));
+}
+
+TEST_F(CoreTest, ARewrittenFileKeepsItsPermissionsAndANewOneHasTheUsual) {
+    const mode_t saved = umask(022);
+    const auto permissions = [](const path& file) {
+        struct stat status {};
+        EXPECT_EQ(stat(file.c_str(), &status), 0);
+        return status.st_mode & 0777;
+    };
+    for (const mode_t kept : std::array<mode_t, 3>{0600, 0664, 0444}) {
+        const path file = folder / format("%o", kept);
+        ASSERT_TRUE(writeFile(file, "old"));
+        ASSERT_EQ(chmod(file.c_str(), kept), 0);
+        EXPECT_TRUE(writeFile(file, "new"));
+        EXPECT_EQ(permissions(file), kept);
+    }
+    ASSERT_TRUE(writeFile(folder / "mine", "the user's"));
+    ASSERT_EQ(chmod((folder / "mine").c_str(), 0600), 0);
+    std::filesystem::create_symlink(folder / "mine", folder / "link");
+    EXPECT_TRUE(writeFile(folder / "link", "new"));
+    EXPECT_EQ(permissions(folder / "link"), 0644);  // the link had none of its own
+    EXPECT_EQ(permissions(folder / "mine"), 0600);
+    umask(saved);
+}
+
+// As two players that snap in the same second do.
+TEST_F(CoreTest, ANewFileTakesTheNextNameRatherThanReplaceOneThatTookItsNameMeanwhile) {
+    ASSERT_TRUE(writeFile(folder / "2.png", "an earlier picture"));
+    const auto nameOf = [&](int copy) {
+        const path name = folder / format("%d.png", copy);
+        if (copy == 1) {
+            EXPECT_TRUE(writeFile(name, "another child's"));
+        }
+        return name;
+    };
+    EXPECT_EQ(writeNewFile(nameOf, "mine"), folder / "3.png");
+    EXPECT_EQ(readFile(folder / "1.png", kLargestList).bytes, "another child's");
+    EXPECT_EQ(readFile(folder / "2.png", kLargestList).bytes, "an earlier picture");
+    EXPECT_EQ(readFile(folder / "3.png", kLargestList).bytes, "mine");
+    EXPECT_THAT(namesIn(folder), ElementsAre("1.png", "2.png", "3.png"));
+
+    const auto inFile = [&](int) { return folder / "1.png" / "a.png"; };
+    EXPECT_EQ(writeNewFile(inFile, "mine"), std::nullopt);
+    EXPECT_THAT(errors, ElementsAre("cannot write " + inFile(1).string() + ": Not a directory"));
 }
 
 TEST_F(CoreTest, AFolderThatCannotBeMadeOrWrittenToIsNamedAsPlainText) {

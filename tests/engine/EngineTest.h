@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <filesystem>
@@ -37,6 +38,16 @@ protected:
                      }}};
     Scene* const scene = Scene::create();
 };
+
+// What the folder holds, by name, in order.
+inline std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename());
+    }
+    std::ranges::sort(names);
+    return names;
+}
 
 // A disk with no room: while it lasts, writing to a file fails with "File too large".
 class NoRoom {
