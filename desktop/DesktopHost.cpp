@@ -1,5 +1,6 @@
 #include "desktop/DesktopHost.h"
 
+#include <algorithm>
 #include <ctime>
 #include <functional>
 #include <iomanip>
@@ -27,6 +28,26 @@ std::function<fs::path(int)> datedNames(const fs::path& folder) {
     };
 }
 
+bool isDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether the picture is one of the dated copies that `datedNames` gives.
+bool isDatedCopy(std::string_view name) {
+    constexpr std::string_view kStem = "Sunquill ####-##-## ##.##.##";  // each # a digit
+    const auto fits = [](char wanted, char given) {
+        return wanted == '#' ? isDigits({&given, 1}) : wanted == given;
+    };
+    if (!std::ranges::equal(kStem, name.substr(0, kStem.size()), fits)) return false;
+    name.remove_prefix(kStem.size());
+    if (name.starts_with(" (")) {
+        const std::size_t end = name.find(')');
+        if (end == std::string_view::npos || !isDigits(name.substr(2, end - 2))) return false;
+        name.remove_prefix(end + 1);
+    }
+    return name == ".png";
+}
+
 }  // namespace
 
 std::optional<std::string> DesktopHost::call(const engine::HostCall& call) {
@@ -47,6 +68,7 @@ void DesktopHost::keepDatedCopy(const std::string& savedPicture) const {
         return engine::logError("HOME names no absolute folder, so no snapshot is kept");
     }
     if (!engine::makeFolder(user_.picturesFolder)) return;
+    engine::removeLeftDrafts(user_.picturesFolder, isDatedCopy);
     if (const auto copy = engine::writeNewFile(datedNames(user_.picturesFolder), *read.bytes)) {
         engine::logDebug("Kept " + engine::printable(copy->native()));
     }

@@ -6,10 +6,23 @@
 #include "Classes/shell/SplashActivity.h"
 #include "Classes/shell/StoredSettings.h"
 #include "Classes/shell/demoClass.h"
+#include "engine/storage/Files.h"
 
 namespace sunquill {
+namespace {
+
+// A write that is stopped midway, by a crash or a kill, leaves its draft behind.
+void removeLeftDrafts() {
+    if (!files().hasWritableFolder()) return;
+    engine::removeLeftDrafts(files().writableFolder(), [](std::string_view name) {
+        return name == Settings::kFileName || name == kSavedPicture;
+    });
+}
+
+}  // namespace
 
 bool GameApplication::applicationDidFinishLaunching() {
+    removeLeftDrafts();
     GoogleAnalytics::setTrackerWithTrackingId(SUNQUILL_ANALYTICS_ID);
     globals().My_ScreenSize = kWindowSize;
     audio().playMusic("screeen 2.mp3");

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <random>
 #include <system_error>
@@ -134,6 +135,20 @@ void logWriteFailure(const fs::path& path, const std::string& reason) {
     logError("cannot write " + printable(path.native()) + ": " + reason);
 }
 
+// The name of the file that a draft of this name was written for, if it is one.
+std::optional<std::string_view> draftedName(std::string_view name) {
+    constexpr std::string_view kPart = ".part";
+    constexpr std::size_t kDigits = 8;
+    constexpr std::size_t kSuffix = 1 + kDigits + kPart.size();  // ".01234abc.part"
+    if (name.size() <= kSuffix || !name.ends_with(kPart)) return std::nullopt;
+    const std::string_view digits = name.substr(name.size() - kSuffix + 1, kDigits);
+    const bool isHex = std::ranges::all_of(digits, [](char digit) {
+        return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+    });
+    if (!isHex || name[name.size() - kSuffix] != '.') return std::nullopt;
+    return name.substr(0, name.size() - kSuffix);
+}
+
 }  // namespace
 
 std::string notARegularFile(fs::file_type type) {
@@ -209,6 +224,25 @@ std::optional<fs::path> writeNewFile(const std::function<fs::path(int)>& nameOf,
     if (!error) return name;
     logWriteFailure(name, error.message());
     return std::nullopt;
+}
+
+void removeLeftDrafts(const fs::path& folder, const std::function<bool(std::string_view)>& isOurs) {
+    // A write takes a moment, so a draft that has not changed for this long has been left.
+    constexpr std::time_t kLeftSeconds = 60;
+    const std::time_t now = std::time(nullptr);
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const fs::path& draft = entry->path();
+        const std::string name = draft.filename();
+        const auto drafted = draftedName(name);
+        if (!drafted || !isOurs(*drafted)) continue;
+        struct stat status {};
+        if (lstat(draft.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+            status.st_mtime <= now - kLeftSeconds) {
+            unlink(draft.c_str());
+        }
+    }
 }
 
 bool makeFolder(const std::filesystem::path& folder) {

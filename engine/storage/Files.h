@@ -45,6 +45,10 @@ bool makeFolder(const std::filesystem::path& folder);
 std::optional<std::filesystem::path> writeNewFile(
     const std::function<std::filesystem::path(int copy)>& nameOf, std::string_view bytes);
 
+// Removes the drafts that writes stopped midway left in the folder, of the files whose names
+// `isOurs` takes, once they are too old for any write to be still at work on them.
+void removeLeftDrafts(const std::filesystem::path& folder,
+                      const std::function<bool(std::string_view name)>& isOurs);
 
 // Logs, once for each name, that an asset cannot be used, in plain text whatever the bytes.
 void reportBadAsset(std::string_view name, std::string_view reason);
@@ -54,6 +58,7 @@ class Files {
 public:
     void setAssetFolder(std::filesystem::path folder) { assetFolder_ = std::move(folder); }
     void setWritableFolder(std::filesystem::path folder) { writableFolder_ = std::move(folder); }
+    const std::filesystem::path& writableFolder() const { return writableFolder_; }
 
     std::filesystem::path assetPath(std::string_view name) const { return assetFolder_ / name; }
     // Without one the game keeps nothing: it neither reads nor writes a file of its own.

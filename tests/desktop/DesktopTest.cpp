@@ -94,6 +94,33 @@ TEST_F(DesktopHostTest, SharingKeepsEveryCopyUnderItsDate) {
     EXPECT_THAT(kept, UnorderedElementsAre("first", "second", "third"));
 }
 
+// A copy that a kill stopped leaves its draft in the pictures folder, where the user sees it.
+TEST_F(DesktopHostTest, SharingRemovesOnlyTheDraftsThatStoppedCopiesLeft) {
+    const std::filesystem::path pictures = folder / "Pictures";
+    const std::vector<std::string> left{"Sunquill 2027-07-04 16.05.09.png.0123abcd.part",
+                                        "Sunquill 2027-07-04 16.05.09 (12).png.89abcdef.part"};
+    const std::vector<std::string> others{"Sunquill notes.png.01234567.part",
+                                          "Holiday 2027-07-04 16.05.09.png.01234567.part",
+                                          "Sunquill 2027-07-04 16.05.09 (x).png.01234567.part",
+                                          "Sunquill 2027-07-04 16.05.09.png.old"};
+    ASSERT_TRUE(makeFolder(pictures));
+    for (const auto& names : {left, others}) {
+        for (const std::string& name : names) {
+            ASSERT_TRUE(writeFile(pictures / name, "half of it"));
+            backdate(pictures / name, 120);
+        }
+    }
+    const std::string fresh = "Sunquill 2027-07-04 16.05.10.png.fedcba98.part";
+    ASSERT_TRUE(writeFile(pictures / fresh, "being written"));
+
+    ASSERT_TRUE(writeFile(folder / "a.png", "picture"));
+    DesktopHost({.picturesFolder = pictures})
+        .call({HostClass::bridge, "SaveImageAndroidJNI", HostSignature::takesText, "a.png"});
+    EXPECT_THAT(namesIn(pictures),
+                UnorderedElementsAre(others[0], others[1], others[2], others[3], fresh,
+                                     MatchesRegex("Sunquill [-0-9]+ [.0-9]+\\.png")));
+}
+
 TEST_F(DesktopHostTest, SaysWhyItCannotMakeThePicturesFolder) {
     ASSERT_TRUE(writeFile(folder / "file", ""));
     DesktopHost host({.picturesFolder = folder / "file" / "Pictures"});

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -47,6 +51,13 @@ inline std::vector<std::string> namesIn(const std::filesystem::path& folder) {
     }
     std::ranges::sort(names);
     return names;
+}
+
+// Gives the file, or the link itself, a time of last change so many seconds ago.
+inline void backdate(const std::filesystem::path& file, std::time_t seconds) {
+    const timespec then{.tv_sec = std::time(nullptr) - seconds};
+    const std::array<timespec, 2> times{then, then};
+    EXPECT_EQ(utimensat(AT_FDCWD, file.c_str(), times.data(), AT_SYMLINK_NOFOLLOW), 0) << file;
 }
 
 // A disk with no room: while it lasts, writing to a file fails with "File too large".

@@ -1,5 +1,7 @@
 #include "Classes/shell/SplashActivity.h"
 #include "Classes/shell/StoredSettings.h"
+#include "engine/storage/Files.h"
+#include "tests/engine/EngineTest.h"
 #include "tests/shell/ShellSteps.h"
 
 namespace sunquill {
@@ -30,6 +32,38 @@ TEST(Launch, ForgetsTheBannerOfAnEarlierRun) {
     Game game({.dataFolder = data.path()});
     EXPECT_EQ(settings().getFloat(kScaleRatio), 1);
     EXPECT_TRUE(settings().getBool(kAdGravityBottom));
+}
+
+// A write that a crash or a kill stopped leaves its draft, and another player's may be at work.
+TEST(Launch, RemovesOnlyTheDraftsThatStoppedWritesOfItsOwnFilesLeft) {
+    const playback::TemporaryFolder data;
+    const std::filesystem::path& folder = data.path();
+    const std::vector<std::string> left{"settings.json.0123abcd.part",
+                                        "Image_Save.png.89abcdef.part"};
+    const std::vector<std::string> others{"notes.part",
+                                          "settings.json.bak",
+                                          "Image_Save.png.old",
+                                          "photo.png.01234567.part",
+                                          "Image_Save.png.0123abc.part",
+                                          "settings.json.0123ABCD.part"};
+    for (const auto& names : {left, others}) {
+        for (const std::string& file : names) {
+            ASSERT_TRUE(engine::writeFile(folder / file, "half of it"));
+            engine::backdate(folder / file, 120);
+        }
+    }
+    ASSERT_TRUE(engine::writeFile(folder / "Image_Save.png.fedcba98.part", "being written"));
+    std::filesystem::create_directory(folder / "settings.json.11111111.part");
+    std::filesystem::create_symlink(folder / "notes.part", folder / "Image_Save.png.22222222.part");
+    for (const char* const name : {"settings.json.11111111.part", "Image_Save.png.22222222.part"}) {
+        engine::backdate(folder / name, 120);
+    }
+
+    Game game({.dataFolder = folder});
+    std::vector<std::string> kept = others;
+    kept.insert(kept.end(), {"Image_Save.png.fedcba98.part", "settings.json.11111111.part",
+                             "Image_Save.png.22222222.part", "settings.json"});
+    EXPECT_THAT(engine::namesIn(folder), testing::UnorderedElementsAreArray(kept));
 }
 
 TEST(Launch, IsSilentAndStillInTheBackgroundAndComesBackAsItWas) {

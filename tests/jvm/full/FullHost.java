@@ -9,6 +9,8 @@ import java.io.RandomAccessFile;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Files;
 import java.nio.file.Path;
+import java.nio.file.attribute.FileTime;
+import java.time.Instant;
 import java.util.Arrays;
 import java.util.List;
 import java.util.regex.Pattern;
@@ -146,8 +148,16 @@ public final class FullHost {
         Calls.expectNo("");
     }
 
-    private void launch() {
+    /** A draft that a killed write left goes at the launch; another player's fresh one stays. */
+    private void launch() throws IOException {
+        Path left = device.writableFolder.resolve("Image_Save.png.0123abcd.part");
+        Path fresh = device.writableFolder.resolve("settings.json.89abcdef.part");
+        Files.writeString(left, "half of it");
+        Files.setLastModifiedTime(left, FileTime.from(Instant.now().minusSeconds(120)));
+        Files.writeString(fresh, "being written");
         device.createSurface();
+        check(!Files.exists(left) && Files.exists(fresh), "only the left draft is removed");
+        Files.delete(fresh);
         Calls.expect("setTrackerWithTrackingId <id>", "getCurrentLanguage", "call_multilang 19",
                 "hideMore");
         device.play(2.5);
