@@ -73,6 +73,11 @@ std::optional<std::string> HostedGame::whyNotLaunch() const {
             return "nativeSetFolders was given a folder whose name holds U+0000: " +
                    printable(folder->native());
         }
+        // The process's current folder is nobody's choice, so it never stands in for one.
+        if (folder->is_relative()) {
+            return "nativeSetFolders must name absolute folders, not " +
+                   printable(folder->native());
+        }
     }
     return packProblem(assetFolder_);
 }

@@ -76,6 +76,7 @@ public final class FullHost {
         check(Probe.createContext(), "there is an offscreen GL context");
         String noFolders = "nativeSetFolders must first name the pack and a writable folder";
         String nul = "nativeSetFolders was given a folder whose name holds U+0000: ";
+        String relative = "nativeSetFolders must name absolute folders, not ";
         refuseSurface(noFolders);
         String[][] cases = {{null, null, noFolders}, {pack.toString(), null, noFolders},
             {null, empty.toString(), noFolders},
@@ -92,6 +93,8 @@ public final class FullHost {
             {beyond.toString(), empty.toString(), beyond + " is not a whole Sunquill pack, as its "
                     + "sunquill.pack lists " + outside + ", which is no file of its own folder"},
             {pack + "\u0000/../", empty.toString(), nul + pack + "\\x00/../"},
+            {"pack", empty.toString(), relative + "pack"},
+            {pack.toString(), ".", relative + "."},
             {pack.toString(), empty + "/b\u0000c", nul + empty + "/b\\x00c"}};
         for (String[] pair : cases) {
             Renderer.nativeSetFolders(pair[0], pair[1]);
