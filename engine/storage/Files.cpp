@@ -68,20 +68,19 @@ std::optional<FileBytes> refusal(const struct stat& status, std::size_t limit) {
 
 std::error_code lastError() { return {errno, std::generic_category()}; }
 
-// What is in the file's place that is not ours to replace, as `notARegularFile` says it: anything
-// but a regular file or a link, the link itself and never its target.
-std::optional<std::string> occupantOf(const fs::path& path) {
-    struct stat status {};
-    if (lstat(path.c_str(), &status) != 0) return std::nullopt;
-    if (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) return std::nullopt;
-    return notARegularFile(typeOf(status.st_mode));
-}
+// What stands in the place of a file that is to be replaced.
+struct Occupant {
+    // Anything but a regular file or a link (the link itself, never its target) is not ours to
+    // replace, as `notARegularFile` says it.
+    std::optional<std::string> refusal;
+    std::optional<mode_t> permissions;  // of a regular file, which its successor keeps
+};
 
-// The permissions of the regular file at the path, which its successor keeps.
-std::optional<mode_t> permissionsOf(const fs::path& path) {
+Occupant occupantOf(const fs::path& path) {
     struct stat status {};
-    if (lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-    return status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+    if (lstat(path.c_str(), &status) != 0 || S_ISLNK(status.st_mode)) return {};
+    if (!S_ISREG(status.st_mode)) return {.refusal = notARegularFile(typeOf(status.st_mode))};
+    return {.permissions = status.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)};
 }
 
 // Opens a new file of its own beside the target, created exclusively, so never through a link nor
@@ -199,11 +198,12 @@ FileBytes readFile(const fs::path& path, std::size_t limit) {
 }
 
 bool writeFile(const fs::path& path, std::string_view bytes) {
-    if (const auto occupant = occupantOf(path)) {
-        logWriteFailure(path, *occupant + ", so it is left as it is");
+    const Occupant occupant = occupantOf(path);
+    if (occupant.refusal) {
+        logWriteFailure(path, *occupant.refusal + ", so it is left as it is");
         return false;
     }
-    const std::error_code error = draftAndLand(path, bytes, permissionsOf(path), [&](auto& draft) {
+    const std::error_code error = draftAndLand(path, bytes, occupant.permissions, [&](auto& draft) {
         return rename(draft.c_str(), path.c_str()) == 0 ? std::error_code() : lastError();
     });
     if (error) logWriteFailure(path, error.message());
